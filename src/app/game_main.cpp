@@ -1,0 +1,86 @@
+#include "app/game_main.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/components.h"
+#include "app/options.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/headless_runner.h"
+#include "platform/engine/scene_checker.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string assetsDir(const Options& o) {
+    if (!o.assetsDir.empty()) return o.assetsDir;
+    if (const char* env = std::getenv("SPARKLE_ASSETS"); env && *env) return env;
+    return SPARKLE_ASSETS_DIR;
+}
+
+int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
+    const std::string manifest = (fs::path(assetsDir(o)) / "scenes" / "scenes.json").string();
+    sh::Engine listReader({.echoLog = false});
+    std::vector<std::string> names;
+    std::vector<std::string> files = o.checkFiles;
+    int faults = 0;
+    if (listReader.registerScenesFromManifest(manifest)) {
+        for (const auto& s : listReader.scenes()) {
+            names.push_back(s.name);
+            if (o.checkFiles.empty()) files.push_back(s.file);
+        }
+    } else {
+        std::fprintf(stderr, "%s: the scene list is missing or unreadable\n", manifest.c_str());
+        ++faults;
+    }
+    for (const auto& f : files) {
+        const auto errors = sh::checkSceneFile(f, registry, names);
+        for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
+        faults += int(errors.size());
+    }
+    std::printf("checked %zu scene file%s: %d fault%s\n", files.size(), files.size() == 1 ? "" : "s",
+                faults, faults == 1 ? "" : "s");
+    return faults == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int runGame(const std::vector<std::string>& args) {
+    const ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "sparkle-house: %s\n\n%s", parsed.error.c_str(), usage().c_str());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::printf("%s", usage().c_str());
+        return 0;
+    }
+    sh::ComponentRegistry registry;
+    registerAllComponents(registry);
+    if (o.check) return runCheck(o, registry);
+
+    sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
+                       .seed = o.seed,
+                       .logFile = o.logPath,
+                       .registry = &registry});
+    const std::string manifest = (fs::path(assetsDir(o)) / "scenes" / "scenes.json").string();
+    if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;
+    const std::string start = o.scene.empty() ? engine.scenes().front().name : o.scene;
+    if (!engine.loadSceneNow(start)) return 1;
+
+    // The window arrives with the drawing layer; until then every run is headless.
+    const uint64_t frames = o.frames.value_or(600);
+    const uint64_t ran = sh::runHeadless(engine, frames);
+    std::printf("ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
+                "%zu log lines, %zu errors\n",
+                engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran),
+                engine.clock().time, engine.objectCount(), engine.log().lines().size(),
+                engine.log().errorCount());
+    return engine.log().errorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace app

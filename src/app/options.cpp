@@ -1,0 +1,75 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool toNumber(const std::string& s, uint64_t& out) {
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+}  // namespace
+
+std::string usage() {
+    return "Sparkle House, a house-cleaning game for small children.\n"
+           "\n"
+           "usage: sparkle-house [options]\n"
+           "  --headless         no window and no sound device; fixed 1/60 s frames\n"
+           "  --frames N         stop after N frames\n"
+           "  --seed N           seed of the random numbers (default 1)\n"
+           "  --prefs FILE       the settings file (default: the user's data folder)\n"
+           "  --log FILE         also write the log to FILE\n"
+           "  --scene NAME       start in the scene NAME\n"
+           "  --check [FILES]    check scene files (default: every scene of the game) and exit\n"
+           "  --assets DIR       read the game's assets from DIR\n"
+           "  --help             this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames" || a == "--seed") {
+            if (!value(v)) return r;
+            uint64_t n = 0;
+            if (!toNumber(v, n)) {
+                r.error = a + " needs a whole number, not '" + v + "'";
+                return r;
+            }
+            if (a == "--frames") o.frames = n;
+            else o.seed = n;
+        } else if (a == "--prefs") {
+            if (!value(o.prefsPath)) return r;
+        } else if (a == "--log") {
+            if (!value(o.logPath)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return r;
+        } else if (a == "--check") {
+            o.check = true;
+            while (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.checkFiles.push_back(args[++i]);
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

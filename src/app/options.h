@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line. These options are stable: tests, the demo and outside tools use
+// them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<uint64_t> frames;
+    uint64_t seed = 1;
+    std::string prefsPath;  // "" means the user's data folder
+    std::string logPath;
+    std::string scene;      // "" means the first scene of the list
+    bool check = false;
+    std::vector<std::string> checkFiles;
+    std::string assetsDir;  // "" means the folder the build was made from
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // "" when the command line was understood
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

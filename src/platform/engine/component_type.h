@@ -1,0 +1,183 @@
+#pragma once
+// What the engine knows of a component class: its name, how to make one, its fields (declared
+// once, read by the scene loader, the checker and debugging), its handlers callable by name, and
+// the names, tags and scenes it will look up at run time (for the checker).
+//
+// A component class declares, all optional except kTypeName:
+//   static constexpr const char* kTypeName = "Foo";
+//   template <class V> void fields(V& v) { v("speed", speed); v("target", target); }
+//   static void handlers(HandlerTable<Foo>& h) { h.add("play", &Foo::play); }
+//   static void lookups(Lookups& l) { l.object("rate-button", "SpriteButton"); }
+// and derives from ComponentOf<Foo> (or ComponentOf<Foo, SomeBase>).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/component.h"
+
+namespace sh {
+
+struct ComponentType;
+
+// A reference field to a component of a given type.
+struct CompRefField {
+    CompRefBase* ref;
+    const ComponentType* type;
+};
+
+// A list of component references, type-erased so that one visitor serves every element type.
+struct CompListField {
+    void* list;
+    const ComponentType* type;
+    size_t (*size)(void*);
+    void (*resize)(void*, size_t);
+    CompRefBase& (*at)(void*, size_t);
+};
+
+using FieldRef = std::variant<bool*, int32_t*, float*, double*, std::string*, Vec2*, Vec3*, Color*,
+                              ObjectRef*, std::vector<ObjectRef>*, std::vector<std::string>*,
+                              std::vector<int32_t>*, std::vector<float>*, CompRefField,
+                              CompListField>;
+
+template <class T>
+const ComponentType& typeOf();
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void visit(const char* name, FieldRef field) = 0;
+
+    template <class T>
+    void operator()(const char* name, T& member) {
+        visit(name, FieldRef(&member));
+    }
+    template <class T>
+    void operator()(const char* name, CompRef<T>& member) {
+        visit(name, CompRefField{&member, &typeOf<T>()});
+    }
+    template <class T>
+    void operator()(const char* name, std::vector<CompRef<T>>& member) {
+        using L = std::vector<CompRef<T>>;
+        visit(name,
+              CompListField{&member, &typeOf<T>(),
+                            [](void* l) { return static_cast<L*>(l)->size(); },
+                            [](void* l, size_t n) { static_cast<L*>(l)->resize(n); },
+                            [](void* l, size_t i) -> CompRefBase& { return (*static_cast<L*>(l))[i]; }});
+    }
+};
+
+// Names a component's code will look up at run time; the scene checker verifies them.
+class Lookups {
+public:
+    struct ObjectNeed {
+        std::string name;
+        std::string component;  // "" when only the object is needed
+    };
+    void object(std::string name, std::string component = "") {
+        objects.push_back({std::move(name), std::move(component)});
+    }
+    // Objects named prefix + n for n in [from, to], e.g. the praise voices "v1" … "v7".
+    void numbered(const std::string& prefix, int from, int to, const std::string& component = "") {
+        for (int n = from; n <= to; ++n) object(prefix + std::to_string(n), component);
+    }
+    void tag(std::string t) { tags.push_back(std::move(t)); }
+    void scene(std::string s) { scenes.push_back(std::move(s)); }
+
+    std::vector<ObjectNeed> objects;
+    std::vector<std::string> tags;
+    std::vector<std::string> scenes;
+};
+
+struct Handler {
+    std::function<void(Component&)> noArg;
+    std::function<void(Component&, int32_t)> intArg;
+};
+
+template <class T>
+class HandlerTable {
+public:
+    explicit HandlerTable(std::unordered_map<std::string, Handler>& table) : table_(table) {}
+    void add(const std::string& name, void (T::*fn)()) {
+        table_[name].noArg = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+    }
+    void add(const std::string& name, void (T::*fn)(int32_t)) {
+        table_[name].intArg = [fn](Component& c, int32_t v) { (static_cast<T&>(c).*fn)(v); };
+    }
+
+private:
+    std::unordered_map<std::string, Handler>& table_;
+};
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+    void (*visitFields)(Component&, FieldVisitor&) = nullptr;
+    bool (*matches)(const Component&) = nullptr;  // is the component this type or derived from it
+    std::unordered_map<std::string, Handler> handlers;
+    Lookups lookups;
+    bool hasUpdate = false;
+
+    const Handler* handler(std::string_view n) const {
+        const auto it = handlers.find(std::string(n));
+        return it == handlers.end() ? nullptr : &it->second;
+    }
+};
+
+template <class T>
+ComponentType makeComponentType() {
+    ComponentType t;
+    t.name = T::kTypeName;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        t.create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (requires(T& c, FieldVisitor& v) { c.fields(v); })
+        t.visitFields = [](Component& c, FieldVisitor& v) { static_cast<T&>(c).fields(v); };
+    t.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    if constexpr (requires(HandlerTable<T>& h) { T::handlers(h); }) {
+        HandlerTable<T> table(t.handlers);
+        T::handlers(table);
+    }
+    if constexpr (requires(Lookups& l) { T::lookups(l); }) T::lookups(t.lookups);
+    // A class that declares its own update() (or inherits one) is stepped every frame.
+    t.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    return t;
+}
+
+template <class T>
+const ComponentType& typeOf() {
+    static const ComponentType type = makeComponentType<T>();
+    return type;
+}
+
+// CRTP base that ties a class to its ComponentType.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    const ComponentType& type() const override { return typeOf<Derived>(); }
+};
+
+// Component classes by name, for the scene loader and the checker.
+class ComponentRegistry {
+public:
+    template <class T>
+    void add() {
+        types_[T::kTypeName] = &typeOf<T>();
+    }
+    const ComponentType* find(std::string_view name) const {
+        const auto it = types_.find(std::string(name));
+        return it == types_.end() ? nullptr : it->second;
+    }
+    const std::map<std::string, const ComponentType*>& all() const { return types_; }
+
+private:
+    std::map<std::string, const ComponentType*> types_;
+};
+
+}  // namespace sh

@@ -1,0 +1,51 @@
+#pragma once
+// Runs the step sequences of one engine. Internal to the engine; components use
+// Component::startSequence.
+
+#include <coroutine>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/sequence.h"
+
+namespace sh {
+
+struct Clock;
+
+struct SequenceEntry {
+    Sequence root;
+    std::coroutine_handle<> leaf;  // the innermost running child
+    CompRefBase owner;
+    const Clock* clock = nullptr;
+    WaitKind wait = WaitKind::None;
+    double until = 0;
+    uint64_t issuedFrame = 0;
+    bool finished = false;
+    bool stopped = false;
+};
+
+class SequenceScheduler {
+public:
+    explicit SequenceScheduler(const Clock& clock) : clock_(clock) {}
+    ~SequenceScheduler();
+
+    void start(Component& owner, Sequence sequence);
+    // Resumes every sequence whose wait is over; sequences started meanwhile wait for next frame.
+    void step();
+    void stopOwnedBy(const Component& owner);
+    // Stops sequences whose owner is gone or inactive in the hierarchy.
+    void stopInactive();
+    size_t running() const { return entries_.size(); }
+
+private:
+    bool ready(const SequenceEntry& e) const;
+    void resume(SequenceEntry& e);
+    void sweep();
+
+    const Clock& clock_;
+    std::vector<std::unique_ptr<SequenceEntry>> entries_;
+    SequenceEntry* running_ = nullptr;
+};
+
+}  // namespace sh
