@@ -1,12 +1,14 @@
 #include "app/components.h"
 
 #include "platform/engine/camera.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace app {
 
 void registerAllComponents(sh::ComponentRegistry& registry) {
     // Engine layer
     registry.add<sh::Camera>();
+    registry.add<sh::SpriteRenderer>();
     // Each game layer adds its classes below as it is built.
 }
 
