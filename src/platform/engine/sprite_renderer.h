@@ -18,12 +18,14 @@ public:
         v("color", color);
         v("sortingLayer", sortingLayer);
         v("sortingOrder", sortingOrder);
+        v("size", size);
     }
 
     std::string sprite;  // the picture, by asset name
     Color color;
     std::string sortingLayer = "Default";
     int32_t sortingOrder = 0;
+    Vec2 size{1, 1};  // drawn size in world units at scale 1; also a new box collider's size
 };
 
 }  // namespace sh
