@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/log.h"
+#include "platform/engine/prefs.h"
+
+namespace sh {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("sparkle-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.setEcho(false);
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove_all(dir);
+    }
+    std::string file() const { return (dir / "settings.json").string(); }
+    fs::path dir;
+    Log log;
+};
+
+TEST_F(PrefsTest, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
+    {
+        Prefs p(log, file());
+        EXPECT_FALSE(p.has("GameSound"));
+        EXPECT_EQ(p.get("GameSound", 1), 1);
+        p.set("GameSound", 0);
+        p.set("ConsentSet", 1);
+        EXPECT_TRUE(p.has("GameSound"));
+    }
+    Prefs again(log, file());
+    EXPECT_EQ(again.get("GameSound", 1), 0);
+    EXPECT_EQ(again.get("ConsentSet"), 1);
+    EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    EXPECT_EQ(log.errorCount(), 0u);
+}
+
+TEST_F(PrefsTest, CorruptFileIsKeptAsideWithOneWarningAndDefaultsApply) {
+    for (const char* bad : {"{\"GameSound\": 1", "[1, 2]", "{\"GameSound\": \"loud\"}", "\x01\x02"}) {
+        { std::ofstream(file()) << bad; }
+        Log l;
+        l.setEcho(false);
+        Prefs p(l, file());
+        EXPECT_FALSE(p.has("GameSound")) << bad;
+        EXPECT_EQ(l.errorCount(), 1u) << bad;
+        EXPECT_TRUE(fs::exists(file() + ".corrupt")) << bad;
+        p.set("GameSound", 1);  // and the game can write a fresh file
+        Prefs reread(l, file());
+        EXPECT_EQ(reread.get("GameSound"), 1);
+        fs::remove(file());
+    }
+}
+
+TEST_F(PrefsTest, UnwritableFolderWarnsOnceAndKeepsValuesInMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    Prefs p(log, file());
+    p.set("GameSound", 0);
+    p.set("GameSound", 1);
+    EXPECT_EQ(p.get("GameSound"), 1);
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
+TEST_F(PrefsTest, PathThatCannotBeAFolderWarnsOnceAndKeepsValuesInMemory) {
+    // Works as root too: a regular file stands where the folder should be.
+    { std::ofstream(dir / "blocker") << "x"; }
+    Prefs p(log, (dir / "blocker" / "settings.json").string());
+    p.set("GameSound", 0);
+    p.set("ConsentSet", 1);
+    EXPECT_EQ(p.get("GameSound", 1), 0);
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
+}  // namespace
+}  // namespace sh
