@@ -76,16 +76,16 @@ public:
         gameObject().destroy();
         stillHere = gameObject().alive();
     }
-    bool stillHere = false;
+    static inline bool stillHere = false;  // read after the component is gone
 };
 
 TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
     ObjectRef o = engine.createObject("o");
-    auto* d = o.addComponent<SelfDestroyer>();
+    o.addComponent<SelfDestroyer>();
     ObjectRef child = engine.createObject("child", o);
     child.addComponent<Recorder>();
     frame();
-    EXPECT_TRUE(d->stillHere);
+    EXPECT_TRUE(SelfDestroyer::stillHere);
     EXPECT_FALSE(o.alive());
     EXPECT_FALSE(child.alive());
     EXPECT_EQ(o, none);
