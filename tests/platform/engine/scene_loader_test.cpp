@@ -141,3 +141,26 @@ TEST(SceneChecker, ReportsLookupsTheSceneLacks) {
 
 }  // namespace
 }  // namespace sh::test
+
+#include "platform/engine/scene_dump.h"
+
+namespace sh::test {
+namespace {
+
+TEST(SceneDump, LiveSceneWritesBackInTheFileFormatAndLoadsAgain) {
+    Engine engine(quietConfig());
+    engine.registerScene({"Good", kData + "good.json", {}});
+    ASSERT_TRUE(engine.loadSceneNow("Good"));
+    engine.find("lamp").getComponent<Recorder>()->count = 42;
+    const std::string text = dumpScene(engine).dump();
+    const SceneLoadResult again = parseSceneText(text, "dump.json", testRegistry());
+    ASSERT_TRUE(again.errors.empty()) << again.errors.front().text();
+    Engine second(quietConfig());
+    second.registerScene({"Dump", "", [&](Engine& e) { instantiateScene(e, *again.scene); }});
+    ASSERT_TRUE(second.loadSceneNow("Dump"));
+    EXPECT_EQ(second.find("lamp").getComponent<Recorder>()->count, 42);
+    EXPECT_EQ(second.find("holder").getComponent<Holder>()->many[2].gameObject(), second.find("bed"));
+}
+
+}  // namespace
+}  // namespace sh::test
