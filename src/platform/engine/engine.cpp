@@ -438,9 +438,7 @@ Vec3 Engine::worldPosition(uint32_t index) const {
 Vec3 Engine::toParentSpace(uint32_t parent, Vec3 world) const {
     if (!parent) return world;
     const Vec3 s = worldScale(parent);
-    const Vec3 v = worldRotation(parent).inverse().rotate(world - worldPosition(parent));
-    const auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
-    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+    return divided(worldRotation(parent).inverse().rotate(world - worldPosition(parent)), s);
 }
 
 void Engine::setParent(uint32_t child, uint32_t parent, bool keepWorld) {
@@ -470,8 +468,7 @@ void Engine::setParent(uint32_t child, uint32_t parent, bool keepWorld) {
         // With no rotation above either place the Euler angles are kept as written (-720 stays).
         if (!(oldPlain && parentRot.w == 1.0f)) d->localEuler = (parentRot.inverse() * rot).toEuler();
         const Vec3 ps = parent ? worldScale(parent) : Vec3{1, 1, 1};
-        const auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
-        d->localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        d->localScale = divided(scale, ps);
     }
     if (!silentBuild_) {
         const bool parentActive = !parent || slots_[parent].data->activeInHierarchy;

@@ -128,10 +128,7 @@ Vec3 ObjectRef::transformPoint(Vec3 local) const {
 Vec3 ObjectRef::inverseTransformPoint(Vec3 world) const {
     if (!require("inverseTransformPoint")) return world;
     const Vec3 s = engine_->worldScale(index_);
-    const Vec3 v =
-        engine_->worldRotation(index_).inverse().rotate(world - engine_->worldPosition(index_));
-    const auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
-    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+    return divided(engine_->worldRotation(index_).inverse().rotate(world - engine_->worldPosition(index_)), s);
 }
 
 ObjectRef ObjectRef::parent() const {
