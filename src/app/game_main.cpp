@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/scene_checker.h"
+#include "platform/script/headless_play.h"
 
 namespace app {
 
@@ -46,6 +47,13 @@ int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
     return faults == 0 ? 0 : 1;
 }
 
+// Says how a play went; a failed play fails the run.
+bool reportPlay(const sh::script::Player& player) {
+    for (const auto& note : player.notes()) std::fprintf(stderr, "%s\n", note.c_str());
+    if (player.failed()) std::fprintf(stderr, "play failed: %s\n", player.failure().c_str());
+    return !player.failed();
+}
+
 }  // namespace
 
 int runGame(const std::vector<std::string>& args) {
@@ -63,6 +71,15 @@ int runGame(const std::vector<std::string>& args) {
     registerAllComponents(registry);
     if (o.check) return runCheck(o, registry);
 
+    // A faulty script is reported whole before the game starts.
+    sh::script::ParseResult script;
+    if (!o.playPath.empty()) {
+        script = sh::script::parseFile(o.playPath);
+        for (const auto& e : script.errors)
+            std::fprintf(stderr, "%s:%d: %s\n", o.playPath.c_str(), e.line, e.message.c_str());
+        if (!script.errors.empty()) return 2;
+    }
+
     sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
                        .seed = o.seed,
                        .logFile = o.logPath,
@@ -73,13 +90,18 @@ int runGame(const std::vector<std::string>& args) {
     if (!engine.loadSceneNow(start)) return 1;
 
     // The window arrives with the drawing layer; until then every run is headless.
-    const uint64_t frames = o.frames.value_or(600);
-    const uint64_t ran = sh::runHeadless(engine, frames);
+    std::optional<sh::script::Player> player;
+    if (!o.playPath.empty()) player.emplace(engine, script.script);
+    // A play runs as long as its script; --frames then only caps it.
+    const uint64_t ran =
+        player ? sh::script::playHeadless(engine, *player, o.frames.value_or(UINT64_MAX))
+               : sh::runHeadless(engine, o.frames.value_or(600));
     std::printf("ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
                 "%zu log lines, %zu errors\n",
                 engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran),
                 engine.clock().time, engine.objectCount(), engine.log().lines().size(),
                 engine.log().errorCount());
+    if (player && !reportPlay(*player)) return 1;
     return engine.log().errorCount() == 0 ? 0 : 1;
 }
 

@@ -23,6 +23,8 @@ std::string usage() {
            "  --scene NAME       start in the scene NAME\n"
            "  --check [FILES]    check scene files (default: every scene of the game) and exit\n"
            "  --assets DIR       read the game's assets from DIR\n"
+           "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
+           "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
            "  --help             this text\n";
 }
 
@@ -62,6 +64,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--check") {
             o.check = true;
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.checkFiles.push_back(args[++i]);
+        } else if (a == "--play") {
+            if (!value(o.playPath)) return r;
+        } else if (a == "--require-screenshots") {
+            o.requireScreenshots = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

@@ -1,0 +1,85 @@
+#pragma once
+// The input state of the current frame, and the event API through which front ends (the window,
+// the script player) feed it between frames.
+//
+// Screen points are in pixels of the game view, origin at its bottom-left corner, y up (as
+// Camera uses). Fed events queue up and are turned into the frame's state in the Input phase.
+// A frame takes events in order until one would undo a change it already holds (a release after
+// a press, a second back key, a move after a press); that event and the rest wait for the next
+// frame, so a quick tap is never lost inside one frame.
+//
+// The first finger down drives the primary pointer, as a mouse would. With multi-touch off only
+// that finger is reported in touches(); other fingers are ignored until they lift.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+namespace sh {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    int32_t fingerId = 0;
+    Vec2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input : public EngineService {
+public:
+    explicit Input(Engine& engine);
+
+    // --- feeding, between frames ---------------------------------------------------------
+    void pointerMoved(Vec2 screen);
+    void pointerPressed(Vec2 screen);
+    void pointerReleased(Vec2 screen);
+    void touchBegan(int32_t finger, Vec2 screen);
+    void touchMoved(int32_t finger, Vec2 screen);
+    void touchEnded(int32_t finger, Vec2 screen);
+    void touchCancelled(int32_t finger);
+    void backPressed();
+    // The window lost focus: whatever is held is let go (touches as cancelled).
+    void focusLost();
+    size_t pendingEvents() const { return queue_.size(); }
+
+    // --- the state of this frame ---------------------------------------------------------
+    Vec2 pointerPosition() const { return pointer_; }
+    bool pointerWentDown() const { return wentDown_; }
+    bool pointerHeld() const { return held_; }
+    bool pointerWentUp() const { return wentUp_; }
+    // In the order the fingers went down; ended and cancelled touches stay for their frame.
+    const std::vector<Touch>& touches() const { return touches_; }
+    const Touch* touch(int32_t finger) const;
+    bool multiTouch() const { return multiTouch_; }
+    void setMultiTouch(bool on) { multiTouch_ = on; }
+    bool backWentDown() const { return back_; }
+
+private:
+    enum class Kind { Move, Press, Release, TouchBegan, TouchMoved, TouchEnded, TouchCancelled,
+                      Back, FocusLost };
+    struct Event {
+        Kind kind;
+        int32_t finger = -1;
+        Vec2 position;
+    };
+
+    void beginFrame();
+    // Applies the event to this frame; false when it belongs to the next one.
+    bool apply(const Event& e);
+    bool pointerEvent(Kind kind, Vec2 position);
+    bool touchEvent(const Event& e);
+    Touch* findTouch(int32_t finger);
+    bool pointerChangedThisFrame() const { return wentDown_ || wentUp_; }
+
+    std::deque<Event> queue_;
+    Vec2 pointer_;
+    bool wentDown_ = false, held_ = false, wentUp_ = false, back_ = false;
+    bool multiTouch_ = true;
+    std::vector<Touch> touches_;
+    std::vector<int32_t> ignoredFingers_;
+    int32_t primaryFinger_ = -1;  // -1: no finger drives the pointer
+};
+
+}  // namespace sh

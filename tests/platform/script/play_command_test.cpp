@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_main.h"
+
+namespace {
+
+struct Ran {
+    int code;
+    std::string err;
+};
+
+Ran play(const std::string& script) {
+    const std::string data = SPARKLE_TEST_DATA;
+    const std::string prefs =
+        (std::filesystem::temp_directory_path() / "sparkle-play-test-prefs.json").string();
+    testing::internal::CaptureStderr();
+    const int code = app::runGame({"--headless", "--assets", data, "--prefs", prefs, "--play",
+                                   data + "/" + script});
+    return {code, testing::internal::GetCapturedStderr()};
+}
+
+TEST(PlayCommand, ScriptThatHoldsExitsZero) {
+    const Ran r = play("good.play");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(PlayCommand, FailingExpectationNamesItsLineAndFails) {
+    const Ran r = play("failing.play");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("failing.play:2: expect scene Bedroom: the active scene is 'Tiny'"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(PlayCommand, MalformedScriptIsRefusedBeforeAnythingRuns) {
+    const Ran r = play("malformed.play");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("malformed.play:2: a time needs its unit"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("malformed.play:3: expected a scene name"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Tiny"), std::string::npos) << "no scene was started: " << r.err;
+}
+
+}  // namespace
