@@ -1,0 +1,156 @@
+#include "platform/paramtween/param_tween_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sh::ptween {
+
+namespace {
+
+float& axis(Vec3& v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
+
+// `base` with the named axes taken from `v`.
+Vec3 merged(Vec3 base, Vec3 v, uint8_t axes) {
+    if (axes == 0b111) return v;
+    for (int i = 0; i < 3; ++i)
+        if (axes & (1u << i)) axis(base, i) = axis(v, i);
+    return base;
+}
+
+float wrap360(float degrees) {
+    return degrees - 360.0f * std::floor(degrees / 360.0f);
+}
+
+}  // namespace
+
+ParamTweenManager::ParamTweenManager(Engine& engine)
+    : engine_(engine),
+      hook_(
+          engine.addHook(Phase::Tweens, kHookOrder, [this] { step(engine_.clock().deltaTime); })) {}
+
+ParamTweenManager::~ParamTweenManager() {
+    engine_.removeHook(hook_);
+}
+
+void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
+    ParamTweenRecord r;
+    r.target = target;
+    r.kind = kind;
+    r.settings = std::move(settings);
+    r.madeInFrame = engine_.clock().frame;
+    r.handedDown = leftover_;
+    tweens_.add(std::move(r));
+}
+
+void ParamTweenManager::step(double dt) {
+    const uint64_t frame = engine_.clock().frame;
+    tweens_.step(
+        [&](ParamTweenRecord& r) {
+            // Made earlier in this frame: its time starts now, so its first step is the next.
+            if (r.madeInFrame != frame) advance(r, dt);
+        },
+        [&](ParamTweenRecord& r) { advance(r, r.handedDown); });
+}
+
+void ParamTweenManager::advance(ParamTweenRecord& r, double dt) {
+    ObjectData* d = r.target.data();
+    if (!d) {
+        r.dead = true;
+        return;
+    }
+    if (r.paused) return;
+    const Settings& s = r.settings;
+    if (!r.started) {
+        r.waited += dt;
+        if (r.waited + kTimeEpsilon < s.delay) return;
+        dt = std::max(0.0, r.waited - s.delay);
+        begin(r);
+        r.started = true;
+    }
+    r.runTime += dt;
+    if (r.duration <= 0) {
+        // Nothing to run through: it sits on its target (a looping one for good).
+        apply(r, *d, eased(s.ease, 1));
+        if (s.loop == Loop::None) {
+            r.dead = true;
+            arrived(r);
+        }
+        return;
+    }
+    while (r.runTime + kTimeEpsilon >= r.duration) {
+        r.runTime = std::max(0.0, r.runTime - r.duration);
+        const bool atTarget = s.loop != Loop::PingPong || !r.returning;
+        if (s.loop == Loop::PingPong) r.returning = !r.returning;
+        if (!atTarget) continue;
+        apply(r, *d, eased(s.ease, 1));
+        if (s.loop == Loop::None) r.dead = true;
+        if (!arrived(r)) return;
+        // The handler may have destroyed the object outright.
+        d = r.target.data();
+        if (!d) {
+            r.dead = true;
+            return;
+        }
+    }
+    const float t = float(r.runTime / r.duration);
+    apply(r, *d, eased(s.ease, r.returning ? 1 - t : t));
+}
+
+void ParamTweenManager::begin(ParamTweenRecord& r) {
+    const Settings& s = r.settings;
+    switch (r.kind) {
+        case Kind::Move:
+            r.from = r.target.position();
+            break;
+        case Kind::Scale:
+            r.from = r.target.localScale();
+            break;
+        case Kind::Rotate: {
+            const Vec3 e = r.target.localEulerAngles();
+            r.from = {wrap360(e.x), wrap360(e.y), wrap360(e.z)};
+            break;
+        }
+    }
+    r.to = merged(r.from, s.target, s.axes);
+    if (r.kind == Kind::Rotate) {
+        for (int i = 0; i < 3; ++i) {
+            const float turn = axis(r.to, i) - axis(r.from, i);
+            if (turn < -180)
+                axis(r.to, i) += 360;
+            else if (turn > 180)
+                axis(r.to, i) -= 360;
+        }
+    }
+    r.duration = s.speed > 0 ? distance(r.from, r.to) / s.speed : s.time;
+}
+
+void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d, float progress) {
+    const Vec3 v = lerp(r.from, r.to, progress);
+    const uint8_t axes = r.settings.axes;
+    switch (r.kind) {
+        case Kind::Move:
+            r.target.setPosition(axes == 0b111 ? v : merged(r.target.position(), v, axes));
+            break;
+        case Kind::Scale:
+            d.localScale = merged(d.localScale, v, axes);
+            break;
+        case Kind::Rotate:
+            d.localEuler = merged(d.localEuler, v, axes);
+            break;
+    }
+}
+
+bool ParamTweenManager::arrived(ParamTweenRecord& r) {
+    const Settings& s = r.settings;
+    if (!s.onComplete.empty()) {
+        const double outer = leftover_;
+        leftover_ = r.runTime;
+        engine_.callHandler(s.onCompleteTarget.value_or(r.target), s.onComplete);
+        leftover_ = outer;
+    }
+    return !r.dead;
+}
+
+}  // namespace sh::ptween

@@ -1,0 +1,60 @@
+#pragma once
+// The engine service that owns and steps the parameter tweens, after the fluent ones.
+
+#include "platform/engine/engine.h"
+#include "platform/paramtween/params.h"
+#include "platform/tween/tween_list.h"
+#include "platform/tween/tween_manager.h"
+
+namespace sh::ptween {
+
+struct ParamTweenRecord {
+    uint64_t id = 0;
+    bool dead = false;
+    bool started = false;
+    bool paused = false;
+    bool returning = false;  // on the way back of a ping-pong
+    Kind kind = Kind::Move;
+    ObjectRef target;
+    Settings settings;
+    Vec3 from, to;
+    double duration = 0;  // of one run, known from the start on
+    double waited = 0;    // of the delay
+    double runTime = 0;   // into the current run
+    uint64_t madeInFrame = 0;
+    double handedDown = 0;  // made by a completion handler: the time the finished run left over
+};
+
+class ParamTweenManager : public EngineService {
+  public:
+    static constexpr int kHookOrder = tween::TweenManager::kHookOrder + 1;
+
+    explicit ParamTweenManager(Engine& engine);
+    ~ParamTweenManager() override;
+    ParamTweenManager(const ParamTweenManager&) = delete;
+    ParamTweenManager& operator=(const ParamTweenManager&) = delete;
+
+    void add(ObjectRef target, Kind kind, Settings settings);
+    // Calls f on each tween of obj.
+    template <class F>
+    void forEachOf(ObjectRef obj, F&& f) {
+        tweens_.forEach([&](ParamTweenRecord& r) {
+            if (r.target == obj) f(r);
+        });
+    }
+
+  private:
+    void step(double dt);
+    void advance(ParamTweenRecord& r, double dt);
+    void begin(ParamTweenRecord& r);
+    void apply(ParamTweenRecord& r, ObjectData& d, float progress);
+    // Runs "oncomplete" with the time the run left over; false when that ended the tween.
+    bool arrived(ParamTweenRecord& r);
+
+    Engine& engine_;
+    TweenList<ParamTweenRecord> tweens_;
+    Engine::HookId hook_;
+    double leftover_ = 0;
+};
+
+}  // namespace sh::ptween

@@ -1,0 +1,18 @@
+#pragma once
+// Names that the tween libraries match without regard to case ("easeType", "easetype").
+
+#include <cctype>
+#include <string_view>
+
+namespace sh {
+
+inline bool equalNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace sh

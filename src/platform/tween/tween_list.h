@@ -1,0 +1,69 @@
+#pragma once
+// The running tweens of one library, in the order they were made (so that of two tweens on the
+// same value the newer one shows). Tweens made while the list is being stepped, by completion
+// steps, wait aside and join at the end of the pass: stepping never sees the vector move.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace sh {
+
+// Record: any struct with `uint64_t id` and `bool dead`.
+template <class Record>
+class TweenList {
+  public:
+    // Stores r under a new id; returns the id.
+    uint64_t add(Record r) {
+        const uint64_t id = nextId_++;
+        r.id = id;
+        (stepping_ ? waiting_ : live_).push_back(std::move(r));
+        return id;
+    }
+
+    // The record with this id, dead or alive, or nullptr once it has been dropped.
+    Record* find(uint64_t id) {
+        for (auto* list : {&live_, &waiting_}) {
+            auto it = std::lower_bound(list->begin(), list->end(), id,
+                                       [](const Record& r, uint64_t v) { return r.id < v; });
+            if (it != list->end() && it->id == id) return &*it;
+        }
+        return nullptr;
+    }
+
+    // Calls f on every record that is not dead, waiting ones included.
+    template <class F>
+    void forEach(F&& f) {
+        for (auto* list : {&live_, &waiting_})
+            for (auto& r : *list)
+                if (!r.dead) f(r);
+    }
+
+    // One pass: stepOne(r) for each live record, then joined(r) for each record made during the
+    // pass as it joins (records it makes join in turn). Dead records are dropped at the end.
+    template <class StepOne, class Joined>
+    void step(StepOne&& stepOne, Joined&& joined) {
+        stepping_ = true;
+        for (size_t i = 0, n = live_.size(); i < n; ++i)
+            if (!live_[i].dead) stepOne(live_[i]);
+        while (!waiting_.empty()) {
+            const size_t first = live_.size();
+            for (auto& r : waiting_) live_.push_back(std::move(r));
+            waiting_.clear();
+            for (size_t i = first; i < live_.size(); ++i)
+                if (!live_[i].dead) joined(live_[i]);
+        }
+        stepping_ = false;
+        std::erase_if(live_, [](const Record& r) { return r.dead; });
+    }
+
+    bool stepping() const { return stepping_; }
+
+  private:
+    std::vector<Record> live_;
+    std::vector<Record> waiting_;
+    uint64_t nextId_ = 1;
+    bool stepping_ = false;
+};
+
+}  // namespace sh

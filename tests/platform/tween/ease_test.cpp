@@ -1,0 +1,80 @@
+#include "platform/tween/ease.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace sh {
+namespace {
+
+struct Known {
+    Ease ease;
+    float t;
+    float value;
+};
+
+// Values worked out by hand from Penner's equations.
+const Known kKnown[] = {
+    {Ease::Linear, 0.5f, 0.5f},
+    {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+    {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+    {Ease::InOutSine, 0.25f, (1 - std::sqrt(0.5f)) / 2},
+    {Ease::InQuad, 0.5f, 0.25f},
+    {Ease::OutQuad, 0.5f, 0.75f},
+    {Ease::InOutQuad, 0.25f, 0.125f},
+    {Ease::InOutQuad, 0.75f, 0.875f},
+    {Ease::InCubic, 0.5f, 0.125f},
+    {Ease::OutCubic, 0.5f, 0.875f},
+    {Ease::InOutCubic, 0.25f, 0.0625f},
+    {Ease::InQuart, 0.5f, 0.0625f},
+    {Ease::OutQuart, 0.5f, 0.9375f},
+    {Ease::InOutQuart, 0.25f, 0.03125f},
+    {Ease::InQuint, 0.5f, 0.03125f},
+    {Ease::OutQuint, 0.5f, 0.96875f},
+    {Ease::InOutQuint, 0.25f, 0.015625f},
+    {Ease::InExpo, 0.5f, 0.03125f},
+    {Ease::OutExpo, 0.5f, 0.96875f},
+    {Ease::InOutExpo, 0.25f, 0.015625f},
+    {Ease::InCirc, 0.5f, 1 - std::sqrt(0.75f)},
+    {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+    {Ease::InOutCirc, 0.25f, (1 - std::sqrt(0.75f)) / 2},
+    {Ease::InElastic, 0.5f, -0.015625f},
+    {Ease::OutElastic, 0.5f, 1.015625f},
+    {Ease::InOutElastic, 0.5f, 0.5f},
+    {Ease::InBack, 0.5f, -0.0876975f},
+    {Ease::OutBack, 0.5f, 1.0876975f},
+    {Ease::InOutBack, 0.5f, 0.5f},
+    {Ease::InBounce, 0.5f, 0.234375f},
+    {Ease::OutBounce, 0.5f, 0.765625f},
+    {Ease::OutBounce, 0.2f, 7.5625f * 0.04f},
+    {Ease::InOutBounce, 0.5f, 0.5f},
+    {Ease::Spring, 0.4f, 1.36f},
+    {Ease::Spring, 0.8f, 0.96f},
+    {Ease::Punch, 0.075f, std::pow(2.0f, -0.75f)},
+};
+
+TEST(Ease, MatchesKnownValues) {
+    for (const Known& k : kKnown)
+        EXPECT_NEAR(eased(k.ease, k.t), k.value, 2e-5) << easeName(k.ease) << " at " << k.t;
+}
+
+TEST(Ease, EndsAreExact) {
+    for (int i = 0; i < kEaseCount; ++i) {
+        const Ease e = Ease(i);
+        EXPECT_EQ(eased(e, 0), 0.0f) << easeName(e);
+        EXPECT_EQ(eased(e, 1), e == Ease::Punch ? 0.0f : 1.0f) << easeName(e);
+    }
+}
+
+TEST(Ease, NamesMatchWithoutCaseAndRoundTrip) {
+    for (int i = 0; i < kEaseCount; ++i) EXPECT_EQ(easeNamed(easeName(Ease(i))), Ease(i));
+    EXPECT_EQ(easeNamed("outsine"), Ease::OutSine);
+    EXPECT_EQ(easeNamed("easeInOutBack"), Ease::InOutBack);
+    EXPECT_EQ(easeNamed("spring"), Ease::Spring);
+    EXPECT_EQ(easeNamed("punch"), Ease::Punch);
+    EXPECT_EQ(easeNamed("OutWobble"), std::nullopt);
+    EXPECT_EQ(easeNamed(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace sh
