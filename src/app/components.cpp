@@ -4,6 +4,11 @@
 #include "platform/engine/box_collider_2d.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/sprite_renderer.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/audio_source.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/text_label.h"
+#include "platform/sprites/sprite.h"
 
 namespace app {
 
@@ -11,6 +16,11 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Engine layer
     registry.add<sh::Camera>();
     registry.add<sh::SpriteRenderer>();
+    registry.add<sh::AudioSource>();
+    registry.add<sh::ParticleSystem>();
+    registry.add<sh::Animator>();
+    registry.add<sh::TextLabel>();
+    registry.add<sh::Sprite>();
     registry.add<sh::BoxCollider>();
     registry.add<sh::BoxCollider2D>();
     // Each game layer adds its classes below as it is built.

@@ -5,10 +5,13 @@
 
 #include "app/components.h"
 #include "app/options.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/scene_checker.h"
 #include "platform/script/headless_play.h"
+#include "platform/sdl/headless_drawing.h"
+#include "platform/sdl/window_front_end.h"
 
 namespace app {
 
@@ -84,18 +87,57 @@ int runGame(const std::vector<std::string>& args) {
                        .seed = o.seed,
                        .logFile = o.logPath,
                        .registry = &registry});
+    engine.service<sh::Assets>().setRoot(assetsDir(o));
     const std::string manifest = (fs::path(assetsDir(o)) / "scenes" / "scenes.json").string();
     if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;
-    const std::string start = o.scene.empty() ? engine.scenes().front().name : o.scene;
+    std::string start = o.scene.empty() ? engine.scenes().front().name : o.scene;
+    if (start.ends_with(".json")) {  // a scene file outside the game's list (test scenes)
+        const std::string file = start;
+        start = fs::path(file).stem().string();
+        engine.registerScene({start, file, {}});
+    }
     if (!engine.loadSceneNow(start)) return 1;
 
-    // The window arrives with the drawing layer; until then every run is headless.
+    if (!o.headless) {
+        sh::WindowFrontEnd window(engine, {.frames = o.frames, .screenshotFolder = o.screenshotsDir});
+        if (!window.ok()) {
+            std::fprintf(stderr, "sparkle-house: %s (--headless runs without a display)\n",
+                         window.error().c_str());
+            return 1;
+        }
+        std::optional<sh::script::Player> player;
+        if (!o.playPath.empty())
+            player.emplace(engine, script.script,
+                           sh::script::PlayOptions{
+                               .screenshot = [&](const std::string& p) { return window.screenshot(p); },
+                               .requireScreenshots = o.requireScreenshots});
+        const uint64_t ran = player ? window.run([&] { return player->beforeFrame(); }) : window.run();
+        if (player && !player->finished()) player->stop("the window closed before this line");
+        if (!o.screenshotsDir.empty())
+            if (const std::string why = window.screenshot(engine.activeSceneName() + ".png"); !why.empty())
+                engine.log().error("last frame: " + why);
+        std::printf("ran scene '%s' in a window (%s renderer) for %llu frames: %zu log lines, %zu errors\n",
+                    engine.activeSceneName().c_str(), window.rendererName().c_str(),
+                    static_cast<unsigned long long>(ran), engine.log().lines().size(),
+                    engine.log().errorCount());
+        if (player && !reportPlay(*player)) return 1;
+        return engine.log().errorCount() == 0 ? 0 : 1;
+    }
+
+    sh::HeadlessDrawing drawing(engine, o.screenshotsDir);
     std::optional<sh::script::Player> player;
-    if (!o.playPath.empty()) player.emplace(engine, script.script);
+    if (!o.playPath.empty())
+        player.emplace(engine, script.script,
+                       sh::script::PlayOptions{
+                           .screenshot = [&](const std::string& p) { return drawing.screenshot(p); },
+                           .requireScreenshots = o.requireScreenshots});
     // A play runs as long as its script; --frames then only caps it.
     const uint64_t ran =
         player ? sh::script::playHeadless(engine, *player, o.frames.value_or(UINT64_MAX))
                : sh::runHeadless(engine, o.frames.value_or(600));
+    if (!o.screenshotsDir.empty())
+        if (const std::string why = drawing.screenshot(engine.activeSceneName() + ".png"); !why.empty())
+            engine.log().error("last frame: " + why);
     std::printf("ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
                 "%zu log lines, %zu errors\n",
                 engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran),

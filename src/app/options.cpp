@@ -20,9 +20,11 @@ std::string usage() {
            "  --seed N           seed of the random numbers (default 1)\n"
            "  --prefs FILE       the settings file (default: the user's data folder)\n"
            "  --log FILE         also write the log to FILE\n"
-           "  --scene NAME       start in the scene NAME\n"
+           "  --scene NAME       start in the scene NAME (or a scene FILE.json outside the list)\n"
            "  --check [FILES]    check scene files (default: every scene of the game) and exit\n"
            "  --assets DIR       read the game's assets from DIR\n"
+           "  --screenshots DIR  write screenshots under DIR; a headless run also writes its\n"
+           "                     last frame there as SCENE.png\n"
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
            "  --help             this text\n";
@@ -61,6 +63,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return r;
+        } else if (a == "--screenshots") {
+            if (!value(o.screenshotsDir)) return r;
         } else if (a == "--check") {
             o.check = true;
             while (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.checkFiles.push_back(args[++i]);

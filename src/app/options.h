@@ -19,6 +19,7 @@ struct Options {
     bool check = false;
     std::vector<std::string> checkFiles;
     std::string assetsDir;  // "" means the folder the build was made from
+    std::string screenshotsDir;  // where screenshots go; headless runs also leave their last frame
     std::string playPath;   // a play script (docs/script.md) that drives the run; "" plays none
     bool requireScreenshots = false;  // a screenshot line that cannot be taken fails the play
     bool help = false;

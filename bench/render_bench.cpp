@@ -1,0 +1,81 @@
+// Drawing figures: a 300-sprite frame offscreen (SDL's software renderer, the path that needs no
+// display), and rasterising every sprite of a scene cold (empty cache) and warm.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/assets.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/sdl/frame_drawer.h"
+#include "platform/sdl/offscreen_target.h"
+
+namespace {
+
+// Every SVG under the sprites folder, by asset name.
+std::vector<std::string> allSprites(const std::string& root) {
+    std::vector<std::string> names;
+    const std::filesystem::path dir = root + "/sprites";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+        if (e.path().extension() == ".svg" && e.path().stem() != "broken")
+            names.push_back(std::filesystem::relative(e.path(), dir).replace_extension().string());
+    return names;
+}
+
+void buildScene(sh::Engine& engine, int count) {
+    engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
+    sh::ObjectRef cam = engine.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.addComponent<sh::Camera>();
+    const auto names = allSprites(SPARKLE_ASSETS_DIR);
+    for (int i = 0; i < count; ++i) {
+        sh::ObjectRef o = engine.createObject("s" + std::to_string(i));
+        o.setPosition({float(i % 20) * 0.6f - 6, float(i / 20) * 0.45f - 3.3f, 0});
+        o.setLocalEulerAngles({0, 0, float(i % 7) * 10});
+        auto* r = o.addComponent<sh::SpriteRenderer>();
+        r->sprite = names.empty() ? "test/red" : names[size_t(i) % names.size()];
+        r->size = {1.2f, 1.2f};
+        r->color = {1, 1, 1, 0.5f + float(i % 2) * 0.5f};
+        r->sortingOrder = i % 5;
+    }
+}
+
+void BM_Draw300SpritesOffscreen(benchmark::State& state) {
+    sh::Engine engine({.echoLog = false});
+    buildScene(engine, 300);
+    sh::OffscreenTarget target(engine, 1280, 720);
+    target.draw();  // rasterise once: this measures the frame, not the loading
+    for (auto _ : state) target.draw();
+}
+BENCHMARK(BM_Draw300SpritesOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSceneSpritesCold(benchmark::State& state) {
+    sh::Engine engine({.echoLog = false});
+    buildScene(engine, int(allSprites(SPARKLE_ASSETS_DIR).size()));
+    sh::OffscreenTarget target(engine, 1280, 720);
+    for (auto _ : state) {
+        target.drawer().textures().clear();
+        target.draw();
+    }
+    state.counters["sprites"] = double(target.drawer().textures().size());
+}
+BENCHMARK(BM_LoadSceneSpritesCold)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSceneSpritesWarm(benchmark::State& state) {
+    sh::Engine engine({.echoLog = false});
+    buildScene(engine, int(allSprites(SPARKLE_ASSETS_DIR).size()));
+    sh::OffscreenTarget target(engine, 1280, 720);
+    target.draw();
+    for (auto _ : state) target.draw();
+    state.counters["sprites"] = double(target.drawer().textures().size());
+}
+BENCHMARK(BM_LoadSceneSpritesWarm)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+#include "platform/sdl/frame_drawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/assets.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+
+namespace sh {
+
+namespace {
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void tint(SDL_Texture* t, const Color& c) {
+    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+}  // namespace
+
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Engine& engine)
+    : renderer_(renderer),
+      engine_(engine),
+      textures_(renderer, engine.log(), engine.service<Assets>()),
+      texts_(renderer, engine.log()) {}
+
+void FrameDrawer::draw(int outputW, int outputH) {
+    box_ = Letterbox::fit(outputW, outputH, engine_.screenWidth(), engine_.screenHeight());
+    const Camera* cam = Camera::main(engine_);
+    const Color bg = cam ? cam->backgroundColor : Camera{}.backgroundColor;
+    const float orthoSize = cam ? cam->orthographicSize : Camera{}.orthographicSize;
+    const Vec3 camPos = cam ? cam->gameObject().position() : Vec3{};
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect view{int(std::lround(box_.x)), int(std::lround(box_.y)), int(std::lround(box_.width)),
+                        int(std::lround(box_.height))};
+    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderFillRect(renderer_, &view);
+    SDL_RenderSetClipRect(renderer_, &view);
+
+    buildDrawList(engine_, items_);
+    const float ppu = box_.height / (2.0f * orthoSize);
+    for (const DrawItem& d : items_) drawItem(d, ppu, {camPos.x, camPos.y});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameDrawer::drawItem(const DrawItem& d, float ppu, Vec2 camera) {
+    if (d.color.a <= 0) return;
+    const float cx = box_.x + box_.width * 0.5f + (d.center.x - camera.x) * ppu;
+    const float cy = box_.y + box_.height * 0.5f - (d.center.y - camera.y) * ppu;
+    if (d.kind == DrawItem::Kind::Text) {
+        int w = 0, h = 0;
+        SDL_Texture* t = texts_.get(d.text, int(std::lround(d.size.y * ppu)), w, h);
+        if (!t) return;
+        tint(t, d.color);
+        const SDL_FRect dst{cx - float(w) * 0.5f, cy - float(h) * 0.5f, float(w), float(h)};
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        return;
+    }
+    const float w = d.size.x * ppu, h = d.size.y * ppu;
+    if (w < 0.5f || h < 0.5f) return;
+    // Nothing of it can be on screen: skip the rasterising too.
+    const float reach = std::max(w, h);
+    if (cx + reach < box_.x || cx - reach > box_.x + box_.width || cy + reach < box_.y ||
+        cy - reach > box_.y + box_.height)
+        return;
+    if (d.tiled) return drawTiled(d, cx - w * 0.5f, cy - h * 0.5f, w, h);
+    SDL_Texture* t = textures_.get(d.picture, w, h);
+    tint(t, d.color);
+    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (d.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -double(d.rotation), nullptr, SDL_RendererFlip(flip));
+}
+
+// A texture offset (u, v) shows the picture from u of its width on, wrapping round: up to four
+// pieces. Rotation is not applied to tiled pictures (backgrounds are upright).
+void FrameDrawer::drawTiled(const DrawItem& d, float x, float y, float w, float h) {
+    SDL_Texture* t = textures_.get(d.picture, w, h);
+    tint(t, d.color);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const float u = d.textureOffset.x - std::floor(d.textureOffset.x);
+    const float v = d.textureOffset.y - std::floor(d.textureOffset.y);
+    // Texture v grows upwards as in the world; SDL rows grow downwards.
+    const float splitU = u, splitV = 1 - v;
+    const float us[3] = {splitU, 1, 1 + splitU};
+    const float vs[3] = {splitV, 1, 1 + splitV};
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const float u0 = us[i], u1 = us[i + 1], v0 = vs[j], v1 = vs[j + 1];
+            if (u1 - u0 <= 0 || v1 - v0 <= 0) continue;
+            const auto wrap = [](float a) { return a >= 1 ? a - 1 : a; };
+            const SDL_Rect src{int(std::lround(wrap(u0) * float(tw))), int(std::lround(wrap(v0) * float(th))),
+                               std::max(1, int(std::lround((u1 - u0) * float(tw)))),
+                               std::max(1, int(std::lround((v1 - v0) * float(th))))};
+            const SDL_FRect dst{x + (u0 - splitU) * w, y + (v0 - splitV) * h, (u1 - u0) * w, (v1 - v0) * h};
+            SDL_RenderCopyF(renderer_, t, &src, &dst);
+        }
+    }
+}
+
+}  // namespace sh

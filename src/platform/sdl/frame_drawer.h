@@ -1,0 +1,39 @@
+#pragma once
+// Draws the engine's frame (its draw list) onto an SDL renderer's current target: the game view
+// letterboxed into the output, seen through the main camera.
+
+#include <vector>
+
+#include "platform/engine/draw_list.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/texture_cache.h"
+
+struct SDL_Renderer;
+
+namespace sh {
+
+class Engine;
+
+class FrameDrawer {
+public:
+    FrameDrawer(SDL_Renderer* renderer, Engine& engine);
+
+    // Draws one frame into an output of `outputW`×`outputH` pixels (not presented).
+    void draw(int outputW, int outputH);
+    const Letterbox& letterbox() const { return box_; }
+    TextureCache& textures() { return textures_; }
+
+private:
+    void drawItem(const DrawItem& d, float ppu, Vec2 camera);
+    void drawTiled(const DrawItem& d, float x, float y, float w, float h);
+
+    SDL_Renderer* renderer_;
+    Engine& engine_;
+    TextureCache textures_;
+    TextCache texts_;
+    std::vector<DrawItem> items_;
+    Letterbox box_;
+};
+
+}  // namespace sh

@@ -1,0 +1,199 @@
+#include "platform/sdl/window_front_end.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/engine/audio_system.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/sdl/frame_drawer.h"
+#include "platform/sdl/mixer_device.h"
+#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/screenshot_paths.h"
+
+namespace sh {
+
+namespace {
+constexpr double kFramePeriod = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;  // a stall (debugger, slow disk) is not game time
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
+    : engine_(engine), options_(std::move(options)) {
+    // One pointer stream: SDL must not make mouse events from touches or touches from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("no display: ") + SDL_GetError();
+        return;
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = std::string("the window cannot be opened: ") + SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("no renderer: ") + SDL_GetError();
+        return;
+    }
+    drawer_ = std::make_unique<FrameDrawer>(renderer_, engine_);
+    mixer_ = std::make_unique<MixerDevice>(engine_.log());
+    if (mixer_->ok()) engine_.service<AudioSystem>().attachDevice(mixer_.get());
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    if (mixer_ && mixer_->ok()) engine_.service<AudioSystem>().attachDevice(nullptr);
+    mixer_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string WindowFrontEnd::rendererName() const {
+    SDL_RendererInfo info{};
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
+bool WindowFrontEnd::toView(float windowX, float windowY, float& x, float& y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const Letterbox box = Letterbox::fit(ow, oh, engine_.screenWidth(), engine_.screenHeight());
+    box.toView(windowX * float(ow) / float(std::max(ww, 1)), windowY * float(oh) / float(std::max(wh, 1)),
+               engine_.screenHeight(), x, y);
+    return true;
+}
+
+int WindowFrontEnd::fingerId(int64_t sdlFinger, bool allocate) {
+    if (const auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
+    if (!allocate) return -1;
+    int id = 0;  // the lowest id not in use, as phones number fingers
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    fingers_[sdlFinger] = id;
+    return id;
+}
+
+void WindowFrontEnd::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        engine_.service<Input>().focusLost();
+        fingers_.clear();
+    }
+    engine_.service<AudioSystem>().setPaused(paused);
+}
+
+void WindowFrontEnd::handle(const SDL_Event& e) {
+    Input& input = engine_.service<Input>();
+    float x = 0, y = 0;
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                setPaused(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                setPaused(false);
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                input.backPressed();
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            toView(float(e.motion.x), float(e.motion.y), x, y);
+            input.pointerMoved({x, y});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            toView(float(e.button.x), float(e.button.y), x, y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) input.pointerPressed({x, y});
+            else input.pointerReleased({x, y});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            toView(e.tfinger.x * float(ww), e.tfinger.y * float(wh), x, y);
+            const int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            if (e.type == SDL_FINGERDOWN) input.touchBegan(id, {x, y});
+            else if (e.type == SDL_FINGERMOTION) input.touchMoved(id, {x, y});
+            else {
+                input.touchEnded(id, {x, y});
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
+    if (!ok()) return 0;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double dt = kFramePeriod;
+    uint64_t frames = 0;
+    while (!closed_ && !engine_.quitRequested() && (!options_.frames || frames < *options_.frames)) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (closed_) break;
+        if (paused_) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            dt = kFramePeriod;
+            continue;
+        }
+        if (beforeFrame && !beforeFrame()) break;
+        engine_.step(dt);
+        ++frames;
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        drawer_->draw(ow, oh);
+        SDL_RenderPresent(renderer_);
+        // Vsync paces most displays; the cap holds on fast ones and where vsync is off.
+        double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
+        if (elapsed < kFramePeriod) {
+            SDL_Delay(Uint32((kFramePeriod - elapsed) * 1000.0));
+            while ((elapsed = double(SDL_GetPerformanceCounter() - last) / freq) < kFramePeriod) {
+            }
+        }
+        last = SDL_GetPerformanceCounter();
+        dt = std::min(elapsed, kLongestFrame);
+    }
+    return frames;
+}
+
+std::string WindowFrontEnd::screenshot(const std::string& path) {
+    std::string why;
+    const std::string file = screenshotFile(options_.screenshotFolder, path, why);
+    if (file.empty()) return why;
+    if (!ok()) return "no window";
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // The state has not changed since the last frame was drawn: drawing it again gives that frame.
+    drawer_->draw(ow, oh);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return SDL_GetError();
+    std::string result;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+        result = std::string("cannot read the window: ") + SDL_GetError();
+    else if (!writePng(s, file, engine_))
+        result = "cannot write " + file;
+    SDL_FreeSurface(s);
+    return result;
+}
+
+}  // namespace sh

@@ -1,0 +1,71 @@
+#pragma once
+// The game in a window: a resizable SDL window showing the 1280×720 game view letterboxed, vsync
+// on and at most 60 frames per second, sound through SDL2_mixer, mouse and touch as one pointer.
+// Minimising or losing focus pauses the frames and the sound and lets go of a held drag.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/sdl_libraries.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace sh {
+
+class Engine;
+class FrameDrawer;
+class MixerDevice;
+
+struct WindowOptions {
+    std::string title = "Sparkle House";
+    int width = 1280;   // the window's first size; it can be resized
+    int height = 720;
+    std::optional<uint64_t> frames;  // stop after this many frames
+    std::string screenshotFolder;    // where screenshot() writes
+};
+
+class WindowFrontEnd {
+public:
+    WindowFrontEnd(Engine& engine, WindowOptions options);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // Whether the window opened; error() says why not.
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+    // The renderer SDL chose ("opengl", "software", ...).
+    std::string rendererName() const;
+
+    // Runs frames until the game quits, the window is closed, `beforeFrame` returns false or the
+    // frame limit is reached. Returns the number of frames run.
+    uint64_t run(const std::function<bool()>& beforeFrame = {});
+    // Writes the last drawn frame as PNG; "" or why it could not.
+    std::string screenshot(const std::string& path);
+
+private:
+    void handle(const SDL_Event& e);
+    void setPaused(bool paused);
+    int fingerId(int64_t sdlFinger, bool allocate);
+    bool toView(float windowX, float windowY, float& x, float& y) const;
+
+    SdlLibraries libraries_;
+    Engine& engine_;
+    WindowOptions options_;
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FrameDrawer> drawer_;
+    std::unique_ptr<MixerDevice> mixer_;
+    std::unordered_map<int64_t, int> fingers_;
+    bool paused_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace sh

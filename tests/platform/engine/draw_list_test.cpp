@@ -1,0 +1,88 @@
+#include "platform/engine/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text_label.h"
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+protected:
+    sh::SpriteRenderer* sprite(const std::string& name, const std::string& layer, int order,
+                               sh::ObjectRef parent = {}) {
+        auto* r = engine.createObject(name, parent).addComponent<sh::SpriteRenderer>();
+        r->sprite = name;
+        r->sortingLayer = layer;
+        r->sortingOrder = order;
+        return r;
+    }
+    std::vector<std::string> pictures() {
+        sh::buildDrawList(engine, items);
+        std::vector<std::string> out;
+        for (const auto& d : items) out.push_back(d.kind == sh::DrawItem::Kind::Text ? d.text : d.picture);
+        return out;
+    }
+    sh::Engine engine{{.echoLog = false}};
+    std::vector<sh::DrawItem> items;
+};
+
+TEST_F(DrawListTest, LayerThenOrderThenSceneOrderAndOnlyWhatIsActiveAndEnabled) {
+    sprite("held", "ConsentButtons", -5);
+    sprite("room", "Default", 0);
+    auto* parent = sprite("table", "Default", 2);
+    sprite("cup", "Default", 2, parent->gameObject());  // a tie: parents before children
+    sprite("floor", "Default", -1);
+    sprite("hidden", "Default", 0)->gameObject().setActive(false);
+    sprite("off", "Default", 0)->setEnabled(false);
+    auto* label = engine.createObject("label").addComponent<sh::TextLabel>();
+    label->text = "3";
+    label->sortingOrder = 1;
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"floor", "room", "3", "table", "cup", "held"}));
+    parent->gameObject().setActive(false);
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"floor", "room", "3", "held"}));
+}
+
+TEST_F(DrawListTest, ItemsCarryTheWorldTransformColourAndMaterialOffset) {
+    auto* parent = sprite("box", "Default", 0);
+    parent->gameObject().setPosition({1, 1, 0});
+    parent->gameObject().setLocalScale({2, -1, 1});
+    parent->gameObject().setLocalEulerAngles({0, 0, 30});
+    auto* child = sprite("lid", "Default", 1, parent->gameObject());
+    child->size = {0.5f, 0.25f};
+    child->color = {1, 0, 0, 0.5f};
+    child->gameObject().setLocalPosition({1, 0, 0});
+    child->material = "sky";
+    engine.service<sh::Materials>().get("sky").setTextureOffset("_MainTex", {0.25f, 0});
+    sh::buildDrawList(engine, items);
+    ASSERT_EQ(items.size(), 2u);
+    const sh::DrawItem& d = items[1];
+    const sh::Vec3 expected = parent->gameObject().transformPoint({1, 0, 0});
+    EXPECT_NEAR(d.center.x, expected.x, 1e-5);
+    EXPECT_NEAR(d.center.y, expected.y, 1e-5);
+    EXPECT_FLOAT_EQ(d.size.x, 1);
+    EXPECT_FLOAT_EQ(d.size.y, 0.25f);
+    EXPECT_TRUE(d.flipY);
+    EXPECT_NEAR(d.rotation, 30, 1e-3);
+    EXPECT_EQ(d.color, (sh::Color{1, 0, 0, 0.5f}));
+    EXPECT_TRUE(d.tiled);
+    EXPECT_FLOAT_EQ(d.textureOffset.x, 0.25f);
+}
+
+TEST_F(DrawListTest, ParticlesAreDrawnInTheirSystemsLayerAndUnknownLayersAreLoggedOnce) {
+    sprite("room", "Default", 10);
+    auto* ps = engine.createObject("stars").addComponent<sh::ParticleSystem>();
+    ps->burstCount = 3;
+    ps->shape = "star";
+    ps->sortingOrder = 50;
+    ps->play();
+    sprite("odd", "Nowhere", 0);
+    pictures();
+    pictures();
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"odd", "room", "shape:star", "shape:star", "shape:star"}));
+    EXPECT_EQ(engine.log().errorCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "platform/sdl/offscreen_target.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "draw_fixture.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/text_label.h"
+
+namespace {
+
+bool near(sh::Rgba a, sh::Rgba b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST_F(DrawTest, SortingLayerBeatsOrderAndOrderBeatsSceneOrder) {
+    auto* above = square("test/blue", 0, 0);
+    above->sortingLayer = "ConsentButtons";
+    above->sortingOrder = -10;
+    square("test/red", 0, 0)->sortingOrder = 99;
+    square("test/red", 3, 0)->sortingOrder = 1;
+    square("test/blue", 3, 0)->sortingOrder = 0;  // later in the scene, lower order: below
+    square("test/red", -3, 0);
+    square("test/blue", -3, 0);  // a tie: the later one is on top
+    target.draw();
+    EXPECT_EQ(at(0, 0), kBlue);
+    EXPECT_EQ(at(3, 0), kRed);
+    EXPECT_EQ(at(-3, 0), kBlue);
+    EXPECT_EQ(at(1.5f, 0), kBlack);
+}
+
+TEST_F(DrawTest, ColourTintsAndAlphaBlends) {
+    square("test/red", -2, 0, 2);
+    square("test/white", -2, 0, 2)->color = {0, 0, 1, 0.5f};  // half-transparent blue over red
+    square("test/white", 2, 0)->color = {0, 1, 0, 1};
+    square("test/white", 4, 0)->color = {1, 1, 1, 0};
+    target.draw();
+    EXPECT_TRUE(near(at(-2, 0), {128, 0, 128, 255})) << int(at(-2, 0).r) << "," << int(at(-2, 0).b);
+    EXPECT_EQ(at(2, 0), kGreen);
+    EXPECT_EQ(at(4, 0), kBlack);
+}
+
+TEST_F(DrawTest, AChildFollowsItsParentsPositionScaleAndRotation) {
+    auto* parent = square("test/blue", -3, 0, 0.5f);
+    parent->gameObject().setLocalScale({2, 2, 1});
+    parent->gameObject().setLocalEulerAngles({0, 0, 90});
+    square("test/red", 1, 0, 0.5f, parent->gameObject());  // local x: after the turn, world +y
+    target.draw();
+    EXPECT_EQ(at(-3, 2), kRed);    // (-3, 0) + 90° of (1, 0) × 2
+    EXPECT_EQ(at(-3, 2.4f), kRed);  // half of 0.5 × 2 around the centre
+    EXPECT_EQ(at(-1, 0), kBlack);
+    parent->gameObject().setPosition({3, -1, 0});
+    target.draw();
+    EXPECT_EQ(at(3, 1), kRed);
+    EXPECT_EQ(at(-3, 2), kBlack);
+}
+
+TEST_F(DrawTest, AnotherAspectIsLetterboxedWithTheWholeViewInside) {
+    sh::OffscreenTarget square800{engine, 800, 800};
+    auto* bg = square("test/white", 0, 0);
+    bg->size = {12.8f, 7.2f};
+    square("test/red", 6.3f, 3.5f, 0.2f);  // the top-right corner of the view
+    square800.draw();
+    // 1280×720 in 800×800: scale 0.625, a 450 px tall view with 175 px bars above and below.
+    EXPECT_EQ(square800.pixel(400, 100), kBlack);
+    EXPECT_EQ(square800.pixel(400, 700), kBlack);
+    EXPECT_EQ(square800.pixel(400, 400), kWhite);
+    EXPECT_EQ(square800.pixel(2, 178), kWhite);
+    EXPECT_EQ(square800.pixel(796, 178), kRed);
+    EXPECT_EQ(square800.pixelAtWorld({6.3f, 3.5f}), kRed);
+}
+
+TEST_F(DrawTest, MissingAndBrokenPicturesAreLoggedOnceAndDrawnAsPlaceholders) {
+    square("test/none", -2, 0);
+    square("test/broken", 2, 0);
+    target.draw();
+    target.draw();
+    const sh::Rgba magenta{255, 0, 255, 255};
+    EXPECT_EQ(at(-2.2f, 0.3f), magenta);
+    EXPECT_EQ(at(2.2f, 0.3f), magenta);
+    ASSERT_EQ(engine.log().errorCount(), 2u);
+    EXPECT_NE(engine.log().lines()[0].text.find("sprites/test/none.svg"), std::string::npos);
+    EXPECT_NE(engine.log().lines()[1].text.find("sprites/test/broken.svg"), std::string::npos);
+}
+
+TEST_F(DrawTest, ATiledPictureWrapsByItsMaterialOffset) {
+    auto* r = square("test/halves", 0, 0, 2);  // green left half, yellow right half
+    r->material = "bg";
+    target.draw();
+    EXPECT_EQ(at(-0.5f, 0), kGreen);
+    EXPECT_EQ(at(0.5f, 0), kYellow);
+    engine.service<sh::Materials>().get("bg").setTextureOffset("_MainTex", {0.5f, 0});
+    target.draw();
+    EXPECT_EQ(at(-0.5f, 0), kYellow);
+    EXPECT_EQ(at(0.5f, 0), kGreen);
+    engine.service<sh::Materials>().get("bg").setTextureOffset("_MainTex", {-0.75f, 0});  // wraps to 0.25
+    target.draw();
+    EXPECT_EQ(at(-0.8f, 0), kGreen);
+    EXPECT_EQ(at(-0.2f, 0), kYellow);
+    EXPECT_EQ(at(0.8f, 0), kGreen);
+}
+
+TEST_F(DrawTest, ParticlesAndTextAreDrawn) {
+    auto* ps = engine.createObject("stars").addComponent<sh::ParticleSystem>();
+    ps->burstCount = 1;
+    ps->speed = 0;
+    ps->startSize = ps->endSize = 1;
+    ps->startColor = ps->endColor = {1, 1, 0, 1};
+    ps->shape = "dot";
+    ps->play();
+    auto* label = engine.createObject("count").addComponent<sh::TextLabel>();
+    label->gameObject().setPosition({3, 0, 0});
+    label->text = "8888";
+    label->fontSize = 1;
+    target.draw();
+    EXPECT_TRUE(near(at(0, 0), kYellow, 8));  // the dot's soft centre
+    int lit = 0;
+    for (float x = 2; x < 4; x += 0.02f) lit += at(x, 0.1f) == kBlack ? 0 : 1;
+    EXPECT_GT(lit, 5);
+}
+
+TEST_F(DrawTest, ScreenshotsAreWrittenAsPng) {
+    square("test/red", 0, 0);
+    target.draw();
+    const auto file = std::filesystem::temp_directory_path() / "sparkle-shots" / "a" / "one.png";
+    std::filesystem::remove_all(file.parent_path());
+    ASSERT_TRUE(target.savePng(file.string()));
+    std::ifstream in(file, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
