@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object_ref.h"
 #include "platform/tween/ease.h"
@@ -31,6 +32,13 @@ class Tween {
     Tween& delay(double seconds);  // before the start values are taken
     // Runs once when the tween reaches its target; not when it is killed or its object is gone.
     Tween& onComplete(std::function<void()> step);
+    // The same, skipped when `owner` is gone by then: use it for steps that call back into a
+    // component, which may be destroyed before the tween's object.
+    Tween& onComplete(const Component& owner, std::function<void()> step) {
+        return onComplete([ref = CompRefBase(&owner), step = std::move(step)] {
+            if (ref.alive()) step();
+        });
+    }
 
     bool active() const;
     void kill() const;  // ends it where it is, without its completion step
