@@ -7,7 +7,7 @@
 namespace sh {
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
-public:
+  public:
     static constexpr const char* kTypeName = "BoxCollider";
     template <class V>
     void fields(V& v) {

@@ -6,7 +6,7 @@
 namespace sh {
 
 class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
-public:
+  public:
     static constexpr const char* kTypeName = "BoxCollider2D";
     template <class V>
     void fields(V& v) {

@@ -17,7 +17,9 @@ std::optional<float> Collider::raycast(const Ray& ray, float maxDistance) const 
     return rayEnters(worldBox(), ray, maxDistance);
 }
 
-bool Collider::takesPart() const { return sh::takesPart(*this); }
+bool Collider::takesPart() const {
+    return sh::takesPart(*this);
+}
 
 // The first collider brings pointer dispatch with it: a collider is what makes an object pressable.
 void Collider::onEnable() {
@@ -25,20 +27,26 @@ void Collider::onEnable() {
     engine().service<Physics>().add(*this);
 }
 
-void Collider::onDisable() { engine().service<Physics>().remove(*this); }
+void Collider::onDisable() {
+    engine().service<Physics>().remove(*this);
+}
 
 std::optional<float> Collider2D::raycast(const Ray& ray, float maxDistance) const {
     if (!takesPart()) return std::nullopt;
     return rayEnters(worldRect(), ray, maxDistance);
 }
 
-bool Collider2D::takesPart() const { return sh::takesPart(*this); }
+bool Collider2D::takesPart() const {
+    return sh::takesPart(*this);
+}
 
 void Collider2D::onEnable() {
     engine().service<PointerDispatch>();
     engine().service<Physics>().add(*this);
 }
 
-void Collider2D::onDisable() { engine().service<Physics>().remove(*this); }
+void Collider2D::onDisable() {
+    engine().service<Physics>().remove(*this);
+}
 
 }  // namespace sh

@@ -13,7 +13,7 @@
 namespace sh {
 
 class Collider : public ComponentOf<Collider> {
-public:
+  public:
     static constexpr const char* kTypeName = "Collider";
 
     bool isTrigger = false;
@@ -29,7 +29,7 @@ public:
 };
 
 class Collider2D : public ComponentOf<Collider2D> {
-public:
+  public:
     static constexpr const char* kTypeName = "Collider2D";
 
     bool isTrigger = false;

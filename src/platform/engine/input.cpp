@@ -5,7 +5,9 @@
 namespace sh {
 
 namespace {
-bool isOver(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Cancelled; }
+bool isOver(TouchPhase p) {
+    return p == TouchPhase::Ended || p == TouchPhase::Cancelled;
+}
 }  // namespace
 
 Input::Input(Engine& engine) {
@@ -13,15 +15,33 @@ Input::Input(Engine& engine) {
     engine.addHook(Phase::Input, -1000, [this] { beginFrame(); });
 }
 
-void Input::pointerMoved(Vec2 p) { queue_.push_back({Kind::Move, -1, p}); }
-void Input::pointerPressed(Vec2 p) { queue_.push_back({Kind::Press, -1, p}); }
-void Input::pointerReleased(Vec2 p) { queue_.push_back({Kind::Release, -1, p}); }
-void Input::touchBegan(int32_t f, Vec2 p) { queue_.push_back({Kind::TouchBegan, f, p}); }
-void Input::touchMoved(int32_t f, Vec2 p) { queue_.push_back({Kind::TouchMoved, f, p}); }
-void Input::touchEnded(int32_t f, Vec2 p) { queue_.push_back({Kind::TouchEnded, f, p}); }
-void Input::touchCancelled(int32_t f) { queue_.push_back({Kind::TouchCancelled, f, {}}); }
-void Input::backPressed() { queue_.push_back({Kind::Back}); }
-void Input::focusLost() { queue_.push_back({Kind::FocusLost}); }
+void Input::pointerMoved(Vec2 p) {
+    queue_.push_back({Kind::Move, -1, p});
+}
+void Input::pointerPressed(Vec2 p) {
+    queue_.push_back({Kind::Press, -1, p});
+}
+void Input::pointerReleased(Vec2 p) {
+    queue_.push_back({Kind::Release, -1, p});
+}
+void Input::touchBegan(int32_t f, Vec2 p) {
+    queue_.push_back({Kind::TouchBegan, f, p});
+}
+void Input::touchMoved(int32_t f, Vec2 p) {
+    queue_.push_back({Kind::TouchMoved, f, p});
+}
+void Input::touchEnded(int32_t f, Vec2 p) {
+    queue_.push_back({Kind::TouchEnded, f, p});
+}
+void Input::touchCancelled(int32_t f) {
+    queue_.push_back({Kind::TouchCancelled, f, {}});
+}
+void Input::backPressed() {
+    queue_.push_back({Kind::Back});
+}
+void Input::focusLost() {
+    queue_.push_back({Kind::FocusLost});
+}
 
 const Touch* Input::touch(int32_t finger) const {
     for (const Touch& t : touches_)
@@ -34,6 +54,7 @@ Touch* Input::findTouch(int32_t finger) {
 }
 
 void Input::beginFrame() {
+    if (!held_) claimed_ = false;
     wentDown_ = wentUp_ = back_ = false;
     std::erase_if(touches_, [](const Touch& t) { return isOver(t.phase); });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;

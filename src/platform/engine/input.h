@@ -28,7 +28,7 @@ struct Touch {
 };
 
 class Input : public EngineService {
-public:
+  public:
     explicit Input(Engine& engine);
 
     // --- feeding, between frames ---------------------------------------------------------
@@ -46,9 +46,12 @@ public:
 
     // --- the state of this frame ---------------------------------------------------------
     Vec2 pointerPosition() const { return pointer_; }
-    bool pointerWentDown() const { return wentDown_; }
-    bool pointerHeld() const { return held_; }
-    bool pointerWentUp() const { return wentUp_; }
+    bool pointerWentDown() const { return wentDown_ && !claimed_; }
+    bool pointerHeld() const { return held_ && !claimed_; }
+    bool pointerWentUp() const { return wentUp_ && !claimed_; }
+    // An overlay above the game (a full-screen ad) took this press: the game reads no press,
+    // hold or release of the pointer until it has been released.
+    void claimPointer() { claimed_ = true; }
     // In the order the fingers went down; ended and cancelled touches stay for their frame.
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* touch(int32_t finger) const;
@@ -56,9 +59,18 @@ public:
     void setMultiTouch(bool on) { multiTouch_ = on; }
     bool backWentDown() const { return back_; }
 
-private:
-    enum class Kind { Move, Press, Release, TouchBegan, TouchMoved, TouchEnded, TouchCancelled,
-                      Back, FocusLost };
+  private:
+    enum class Kind {
+        Move,
+        Press,
+        Release,
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        Back,
+        FocusLost
+    };
     struct Event {
         Kind kind;
         int32_t finger = -1;
@@ -76,6 +88,7 @@ private:
     std::deque<Event> queue_;
     Vec2 pointer_;
     bool wentDown_ = false, held_ = false, wentUp_ = false, back_ = false;
+    bool claimed_ = false;
     bool multiTouch_ = true;
     std::vector<Touch> touches_;
     std::vector<int32_t> ignoredFingers_;

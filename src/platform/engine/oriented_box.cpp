@@ -7,12 +7,18 @@ namespace sh {
 
 namespace {
 
-float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-float component(Vec3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+float component(Vec3 v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
 
 // Half the length of the box's shadow on the axis.
 float radiusAlong(const OrientedBox& b, Vec3 axis) {
@@ -59,7 +65,8 @@ std::optional<float> rayEnters(const OrientedRect& rect, const Ray& ray, float m
     if (t < 0 || t > maxDistance) return std::nullopt;
     const Vec3 p = ray.at(t);
     const Vec2 rel{p.x - rect.center.x, p.y - rect.center.y};
-    if (std::abs(dot(rel, rect.axisX)) > rect.half.x || std::abs(dot(rel, rect.axisY)) > rect.half.y)
+    if (std::abs(dot(rel, rect.axisX)) > rect.half.x ||
+        std::abs(dot(rel, rect.axisY)) > rect.half.y)
         return std::nullopt;
     return t;
 }

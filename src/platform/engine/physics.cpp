@@ -7,12 +7,24 @@ namespace sh {
 
 namespace {
 
-OrientedBox shapeOf(const Collider& c) { return c.worldBox(); }
-OrientedRect shapeOf(const Collider2D& c) { return c.worldRect(); }
-bool isTrigger(const Collider& c) { return c.isTrigger; }
-bool isTrigger(const Collider2D& c) { return c.isTrigger; }
-void tell(Component& receiver, Collider& other) { receiver.onTriggerEnter(other); }
-void tell(Component& receiver, Collider2D& other) { receiver.onTriggerEnter2D(other); }
+OrientedBox shapeOf(const Collider& c) {
+    return c.worldBox();
+}
+OrientedRect shapeOf(const Collider2D& c) {
+    return c.worldRect();
+}
+bool isTrigger(const Collider& c) {
+    return c.isTrigger;
+}
+bool isTrigger(const Collider2D& c) {
+    return c.isTrigger;
+}
+void tell(Component& receiver, Collider& other) {
+    receiver.onTriggerEnter(other);
+}
+void tell(Component& receiver, Collider2D& other) {
+    receiver.onTriggerEnter2D(other);
+}
 
 template <class C>
 bool touched(const std::vector<Physics::Pair<C>>& pairs, const C* trigger, const C* other) {

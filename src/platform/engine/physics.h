@@ -23,7 +23,7 @@ struct RayHit {
 };
 
 class Physics : public EngineService {
-public:
+  public:
     explicit Physics(Engine& engine);
 
     // The nearest 3D collider (triggers included) the ray enters within maxDistance.
@@ -41,7 +41,7 @@ public:
     template <class C>
     using Pair = std::pair<CompRef<C>, CompRef<C>>;  // trigger, entering collider
 
-private:
+  private:
     void runContacts();
 
     std::vector<Collider*> colliders_;  // in the order they started taking part

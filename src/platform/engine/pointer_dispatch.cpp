@@ -20,7 +20,9 @@ void PointerDispatch::tellReceivers(F&& call) {
 }
 
 void PointerDispatch::run() {
-    if (input_.pointerWentUp()) {
+    // A pointer no longer held counts as released, whatever hid the release (an overlay's claim).
+    if (!receivers_.empty() &&
+        (input_.pointerWentUp() || !input_.pointerHeld() || input_.pointerWentDown())) {
         tellReceivers([](Component& c) { c.onPointerUp(); });
         receivers_.clear();
         target_ = {};

@@ -6,8 +6,8 @@
 // onPointerDown(). In every later frame while the pointer is held they get onPointerDrag(),
 // also when the pointer has left the collider, and in the frame it goes up onPointerUp(). Only
 // the components that took the press take part; one that is destroyed, being destroyed or
-// disabled meanwhile gets nothing more. A lost release (focus lost, touch cancelled) arrives as
-// a release.
+// disabled meanwhile gets nothing more. A lost release (focus lost, touch cancelled, the pointer
+// claimed by an overlay) arrives as a release.
 
 #include "platform/engine/engine.h"
 
@@ -17,13 +17,13 @@ class Input;
 class Physics;
 
 class PointerDispatch : public EngineService {
-public:
+  public:
     explicit PointerDispatch(Engine& engine);
 
     // The object whose components took the current press; none between presses.
     ObjectRef pressed() const { return target_; }
 
-private:
+  private:
     void run();
     template <class F>
     void tellReceivers(F&& call);

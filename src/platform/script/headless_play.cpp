@@ -10,7 +10,8 @@ uint64_t playHeadless(Engine& engine, Player& player, uint64_t maxFrames, double
             break;
         }
         if (n >= maxFrames) {
-            player.stop("the run stopped after " + std::to_string(n) + " frames, before this line ended");
+            player.stop("the run stopped after " + std::to_string(n) +
+                        " frames, before this line ended");
             break;
         }
         engine.step(frameTime);

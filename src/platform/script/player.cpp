@@ -11,7 +11,9 @@ namespace sh::script {
 
 namespace {
 
-float length(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float length(Vec2 a, Vec2 b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 // The point at `t` (0..1) of the way along the polyline, by length.
 Vec2 along(const std::vector<Vec2>& points, float t) {
@@ -31,14 +33,18 @@ Vec2 along(const std::vector<Vec2>& points, float t) {
     return points.back();
 }
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 }  // namespace
 
 Player::Player(Engine& engine, Script script, PlayOptions options)
     : engine_(engine), script_(std::move(script)), options_(std::move(options)) {}
 
-double Player::now() const { return engine_.clock().realTime; }
+double Player::now() const {
+    return engine_.clock().realTime;
+}
 
 void Player::fail(const std::string& why) {
     const Line& l = script_.lines[std::min(index_, script_.lines.size() - 1)];
@@ -57,7 +63,8 @@ void Player::stop(const std::string& why) {
 bool Player::beforeFrame() {
     while (!failed() && !finished()) {
         if (frame_ == 0) started_ = now();
-        const Go go = std::visit([this](const auto& s) { return play(s); }, script_.lines[index_].step);
+        const Go go =
+            std::visit([this](const auto& s) { return play(s); }, script_.lines[index_].step);
         if (failed()) return false;
         if (go == Go::Frame) {
             ++frame_;
@@ -229,10 +236,9 @@ std::string Player::unmet(const Condition& c, bool advanceLog) {
             return v == c.value ? "" : quoted(c.text) + " is " + std::to_string(v);
         }
         case Condition::Kind::NoKey:
-            return engine_.prefs().has(c.text)
-                       ? "the settings have " + quoted(c.text) + " = " +
-                             std::to_string(engine_.prefs().get(c.text))
-                       : "";
+            return engine_.prefs().has(c.text) ? "the settings have " + quoted(c.text) + " = " +
+                                                     std::to_string(engine_.prefs().get(c.text))
+                                               : "";
     }
     return "";
 }

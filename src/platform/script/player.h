@@ -21,7 +21,7 @@ struct PlayOptions {
 };
 
 class Player {
-public:
+  public:
     Player(Engine& engine, Script script, PlayOptions options = {});
 
     // Runs the script up to the input of the next frame. Returns false when no more frames are
@@ -36,7 +36,7 @@ public:
     // Fails the run at the line being played (the game quit, the frame budget ran out).
     void stop(const std::string& why);
 
-private:
+  private:
     // What a line did with this call: finished without needing the frame, needs the frame and
     // goes on next time, or needs the frame as its last.
     enum class Go { On, Frame, LastFrame };
@@ -64,10 +64,10 @@ private:
     Script script_;
     PlayOptions options_;
     size_t index_ = 0;
-    int frame_ = 0;        // frames the current line has taken so far
-    double started_ = 0;   // real time when the current line began
+    int frame_ = 0;           // frames the current line has taken so far
+    double started_ = 0;      // real time when the current line began
     std::vector<Vec2> path_;  // screen points of the current move or drag
-    size_t logFrom_ = 0;   // waits for log lines read on from here
+    size_t logFrom_ = 0;      // waits for log lines read on from here
     std::string failure_;
     std::vector<std::string> notes_;
 };

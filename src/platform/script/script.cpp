@@ -33,7 +33,7 @@ std::vector<Token> tokenize(const std::string& line, std::string& kept) {
         if (c == ' ' || c == '\t' || c == '\r') {
             ++i;
         } else if (c == ',' || c == '(' || c == ')') {
-            out.push_back({c == ',' ? Token::Kind::Comma
+            out.push_back({c == ','   ? Token::Kind::Comma
                            : c == '(' ? Token::Kind::Open
                                       : Token::Kind::Close,
                            std::string(1, c)});
@@ -51,7 +51,8 @@ std::vector<Token> tokenize(const std::string& line, std::string& kept) {
             out.push_back({Token::Kind::Text, std::move(text)});
         } else {
             const size_t start = i;
-            while (i < line.size() && std::string_view(" \t\r,()\"#").find(line[i]) == std::string_view::npos)
+            while (i < line.size() &&
+                   std::string_view(" \t\r,()\"#").find(line[i]) == std::string_view::npos)
                 ++i;
             out.push_back({Token::Kind::Word, line.substr(start, i - start)});
         }
@@ -72,7 +73,7 @@ std::optional<double> toNumber(std::string_view s) {
 }
 
 class Cursor {
-public:
+  public:
     explicit Cursor(const std::vector<Token>& tokens) : t_(tokens) {}
 
     bool atEnd() const { return i_ >= t_.size(); }
@@ -136,11 +137,13 @@ public:
         const bool open = !atEnd() && t_[i_].kind == Token::Kind::Open;
         if (open) ++i_;
         const double x = number("a point like 1.5, -2");
-        if (atEnd() || t_[i_].kind != Token::Kind::Comma) throw Fault{"expected ',' between x and y"};
+        if (atEnd() || t_[i_].kind != Token::Kind::Comma)
+            throw Fault{"expected ',' between x and y"};
         ++i_;
         const double y = number("the y of the point");
         if (open) {
-            if (atEnd() || t_[i_].kind != Token::Kind::Close) throw Fault{"expected ')' after the point"};
+            if (atEnd() || t_[i_].kind != Token::Kind::Close)
+                throw Fault{"expected ')' after the point"};
             ++i_;
         }
         return {float(x), float(y)};
@@ -163,7 +166,7 @@ public:
         return atEnd() ? ", found the end of the line" : ", found '" + t_[i_].text + "'";
     }
 
-private:
+  private:
     const std::vector<Token>& t_;
     size_t i_ = 0;
 };
@@ -215,7 +218,8 @@ Place target(Cursor& c) {
 int overFrames(Cursor& c, int fallback) {
     if (!c.keyword("over")) return fallback;
     const int n = c.count("the number of frames", 1);
-    if (!c.keyword("frames") && !c.keyword("frame")) throw Fault{"expected 'frames' after 'over " + std::to_string(n) + "'"};
+    if (!c.keyword("frames") && !c.keyword("frame"))
+        throw Fault{"expected 'frames' after 'over " + std::to_string(n) + "'"};
     return n;
 }
 
@@ -294,8 +298,9 @@ Step step(Cursor& c) {
         c.finish();
         return s;
     }
-    throw Fault{"'" + verb +
-                "' is not a command (press, move, release, tap, drag, back, wait, expect, screenshot)"};
+    throw Fault{
+        "'" + verb +
+        "' is not a command (press, move, release, tap, drag, back, wait, expect, screenshot)"};
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
+#include "platform/engine/input.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/input.h"
 #include "test_components.h"
 
 namespace sh::test {
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine{quietConfig()};
     Input& input = engine.service<Input>();
     void frame() { engine.step(1.0 / 60); }
     // Down, held, up of this frame as "D H U" letters, "-" for each that is off.
     std::string pointer() const {
-        return std::string(input.pointerWentDown() ? "D" : "-") + (input.pointerHeld() ? "H" : "-") +
-               (input.pointerWentUp() ? "U" : "-");
+        return std::string(input.pointerWentDown() ? "D" : "-") +
+               (input.pointerHeld() ? "H" : "-") + (input.pointerWentUp() ? "U" : "-");
     }
 };
 
@@ -43,15 +44,31 @@ TEST_F(InputTest, QuickEventsAreSpreadOverFramesNotLost) {
         void (*feed)(Input&);
         std::vector<std::string> frames;
     } cases[] = {
-        {"tap in one frame", [](Input& in) { in.pointerPressed({1, 1}); in.pointerReleased({1, 1}); },
+        {"tap in one frame",
+         [](Input& in) {
+             in.pointerPressed({1, 1});
+             in.pointerReleased({1, 1});
+         },
          {"DH-", "--U", "---"}},
-        {"two taps", [](Input& in) {
-             in.pointerPressed({1, 1}); in.pointerReleased({1, 1});
-             in.pointerPressed({1, 1}); in.pointerReleased({1, 1}); },
+        {"two taps",
+         [](Input& in) {
+             in.pointerPressed({1, 1});
+             in.pointerReleased({1, 1});
+             in.pointerPressed({1, 1});
+             in.pointerReleased({1, 1});
+         },
          {"DH-", "--U", "DH-", "--U", "---"}},
-        {"press without release", [](Input& in) { in.pointerPressed({1, 1}); in.pointerPressed({2, 2}); },
+        {"press without release",
+         [](Input& in) {
+             in.pointerPressed({1, 1});
+             in.pointerPressed({2, 2});
+         },
          {"DH-", "--U", "DH-", "-H-"}},
-        {"press then focus lost", [](Input& in) { in.pointerPressed({1, 1}); in.focusLost(); },
+        {"press then focus lost",
+         [](Input& in) {
+             in.pointerPressed({1, 1});
+             in.focusLost();
+         },
          {"DH-", "--U", "---"}},
     };
     for (const auto& c : cases) {
@@ -61,8 +78,8 @@ TEST_F(InputTest, QuickEventsAreSpreadOverFramesNotLost) {
         std::vector<std::string> seen;
         for (size_t i = 0; i < c.frames.size(); ++i) {
             e.step(1.0 / 60);
-            seen.push_back(std::string(in.pointerWentDown() ? "D" : "-") + (in.pointerHeld() ? "H" : "-") +
-                           (in.pointerWentUp() ? "U" : "-"));
+            seen.push_back(std::string(in.pointerWentDown() ? "D" : "-") +
+                           (in.pointerHeld() ? "H" : "-") + (in.pointerWentUp() ? "U" : "-"));
         }
         EXPECT_EQ(seen, c.frames) << c.what;
     }

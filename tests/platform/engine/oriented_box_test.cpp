@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/engine/oriented_box.h"
+
+#include <gtest/gtest.h>
 
 namespace sh {
 namespace {
@@ -29,7 +29,8 @@ TEST(OrientedBox, RayEntersAtTheNearFace) {
     EXPECT_FALSE(rayEnters(b, Ray{{0, 0, 0}, {0, 0, 1}}, 100)) << "starting inside";
     EXPECT_FALSE(rayEnters(b, Ray{{0, 0, 5}, {0, 0, 1}}, 100)) << "behind the ray";
     // Turned by 45 degrees the corner reaches further out along x.
-    EXPECT_TRUE(rayEnters(boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}, 45), Ray{{0.65f, 0, -10}, {0, 0, 1}}, 100));
+    EXPECT_TRUE(
+        rayEnters(boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}, 45), Ray{{0.65f, 0, -10}, {0, 0, 1}}, 100));
 }
 
 TEST(OrientedBox, RayMeetsRectInItsPlane) {
@@ -45,10 +46,13 @@ TEST(OrientedBox, OverlapCases) {
         OrientedBox a, b;
         bool overlap;
     } cases[] = {
-        {"apart on x", boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}), boxAt({1.2f, 0, 0}, {0.5f, 0.5f, 0.1f}), false},
-        {"touching faces", boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}), boxAt({1, 0, 0}, {0.5f, 0.5f, 0.1f}), true},
+        {"apart on x", boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}),
+         boxAt({1.2f, 0, 0}, {0.5f, 0.5f, 0.1f}), false},
+        {"touching faces", boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}),
+         boxAt({1, 0, 0}, {0.5f, 0.5f, 0.1f}), true},
         {"inside", boxAt({0, 0, 0}, {2, 2, 2}), boxAt({0.5f, 0.5f, 0}, {0.1f, 0.1f, 0.1f}), true},
-        {"apart in depth", boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}), boxAt({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}), false},
+        {"apart in depth", boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}),
+         boxAt({0, 0, 0.5f}, {0.5f, 0.5f, 0.1f}), false},
         // Bounding boxes of the turned one would overlap; the shapes do not.
         {"turned corner short of it", boxAt({0, 0, 0}, {0.5f, 0.5f, 0.1f}, 45),
          boxAt({1.05f, 1.05f, 0}, {0.5f, 0.5f, 0.1f}), false},
@@ -69,7 +73,8 @@ TEST(OrientedBox, RectOverlapCases) {
     } cases[] = {
         {"apart", rectAt({0, 0}, {0.5f, 0.5f}), rectAt({0, 1.01f}, {0.5f, 0.5f}), false},
         {"overlapping", rectAt({0, 0}, {0.5f, 0.5f}), rectAt({0.9f, 0.9f}, {0.5f, 0.5f}), true},
-        {"turned, short", rectAt({0, 0}, {0.5f, 0.5f}, 45), rectAt({1.05f, 1.05f}, {0.5f, 0.5f}), false},
+        {"turned, short", rectAt({0, 0}, {0.5f, 0.5f}, 45), rectAt({1.05f, 1.05f}, {0.5f, 0.5f}),
+         false},
         // Rects ignore depth: two at different z still touch.
         {"other depth", OrientedRect{{0, 0}, {1, 0}, {0, 1}, {0.5f, 0.5f}, 0},
          OrientedRect{{0.2f, 0}, {1, 0}, {0, 1}, {0.5f, 0.5f}, 3}, true},

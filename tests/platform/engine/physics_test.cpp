@@ -1,6 +1,7 @@
+#include "platform/engine/physics.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/physics.h"
 #include "pointer_scene.h"
 
 namespace sh::test {
@@ -9,7 +10,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class PhysicsTest : public PointerScene {
-protected:
+  protected:
     Physics& physics() { return engine.service<Physics>(); }
     Ray rayAt(Vec3 world) {
         return Camera::main(engine)->screenPointToRay({screen(world).x, screen(world).y, 0});
@@ -121,7 +122,7 @@ TEST_F(PhysicsTest, BothTriggersHearOfEachOtherAndOneObjectNeverTouchesItself) {
 
 // Destroys whatever enters, as the crack scrubber does; a second trigger must not hear of it.
 class Eater : public ComponentOf<Eater> {
-public:
+  public:
     static constexpr const char* kTypeName = "Eater";
     void onTriggerEnter(Collider& other) override {
         journal().push_back(name() + " ate " + other.name());

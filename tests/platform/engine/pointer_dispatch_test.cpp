@@ -1,6 +1,7 @@
+#include "platform/engine/pointer_dispatch.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/pointer_dispatch.h"
 #include "pointer_scene.h"
 
 namespace sh::test {
@@ -58,7 +59,7 @@ TEST_F(PointerDispatchTest, DragKeepsTheGrabOffset) {
 
 // Takes itself (and its collider) away in its second drag frame, as a placed item does.
 class SelfRemover : public ComponentOf<SelfRemover> {
-public:
+  public:
     static constexpr const char* kTypeName = "SelfRemover";
     void onPointerDrag() override {
         journal().push_back("remover:drag");
@@ -104,6 +105,14 @@ TEST_F(PointerDispatchTest, LostReleaseArrivesAsARelease) {
     input().touchCancelled(4);
     frame();
     EXPECT_EQ(takeJournal(), (Strings{"item:down", "item:up"}));
+
+    press({0, 0, 0});
+    input().claimPointer();  // an overlay takes the pointer mid-drag
+    frame();
+    release();
+    press({0, 0, 0});
+    EXPECT_EQ(takeJournal(), (Strings{"item:down", "item:up", "item:down"}))
+        << "released once, in the first frame the game no longer sees it held";
 }
 
 TEST_F(PointerDispatchTest, ComponentsDisabledAtThePressTakeNoPart) {

@@ -15,7 +15,7 @@ namespace sh::test {
 
 // Notes every pointer call and contact it gets, as "<object>:<call>[:<other object>]".
 class PointerProbe : public ComponentOf<PointerProbe> {
-public:
+  public:
     static constexpr const char* kTypeName = "PointerProbe";
     void onPointerDown() override { note("down"); }
     void onPointerDrag() override { note("drag"); }
@@ -27,7 +27,7 @@ public:
 
 // Follows the pointer keeping the grab offset, as the game's drag components do.
 class Follower : public ComponentOf<Follower> {
-public:
+  public:
     static constexpr const char* kTypeName = "Follower";
     void onPointerDown() override { offset = gameObject().position() - pointerWorld(); }
     void onPointerDrag() override {
@@ -42,7 +42,7 @@ public:
 };
 
 class PointerScene : public ::testing::Test {
-protected:
+  protected:
     PointerScene() {
         journal().clear();
         ObjectRef cam = engine.createObject("camera");
@@ -52,7 +52,8 @@ protected:
     }
 
     // An object at `at` with a box collider of `size` (and a probe noting what reaches it).
-    ObjectRef box(const std::string& name, Vec3 at, Vec3 size = {1, 1, 0.2f}, bool trigger = false) {
+    ObjectRef box(const std::string& name, Vec3 at, Vec3 size = {1, 1, 0.2f},
+                  bool trigger = false) {
         ObjectRef o = engine.createObject(name);
         o.setPosition(at);
         auto* c = o.addComponent<BoxCollider>();
@@ -76,9 +77,18 @@ protected:
         return {s.x, s.y};
     }
     Input& input() { return engine.service<Input>(); }
-    void press(Vec3 world) { input().pointerPressed(screen(world)); frame(); }
-    void moveTo(Vec3 world) { input().pointerMoved(screen(world)); frame(); }
-    void release() { input().pointerReleased(input().pointerPosition()); frame(); }
+    void press(Vec3 world) {
+        input().pointerPressed(screen(world));
+        frame();
+    }
+    void moveTo(Vec3 world) {
+        input().pointerMoved(screen(world));
+        frame();
+    }
+    void release() {
+        input().pointerReleased(input().pointerPosition());
+        frame();
+    }
     void frame() { engine.step(1.0 / 60); }
     std::vector<std::string> takeJournal() {
         std::vector<std::string> j;

@@ -16,8 +16,8 @@ Ran play(const std::string& script) {
     const std::string prefs =
         (std::filesystem::temp_directory_path() / "sparkle-play-test-prefs.json").string();
     testing::internal::CaptureStderr();
-    const int code = app::runGame({"--headless", "--assets", data, "--prefs", prefs, "--play",
-                                   data + "/" + script});
+    const int code = app::runGame(
+        {"--headless", "--assets", data, "--prefs", prefs, "--play", data + "/" + script});
     return {code, testing::internal::GetCapturedStderr()};
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // Logs what the pointer does to it, with a random roll so that runs can be compared.
 class Noisy : public ComponentOf<Noisy> {
-public:
+  public:
     static constexpr const char* kTypeName = "Noisy";
     void onPointerDown() override {
         engine().log().print(name() + " down " + std::to_string(engine().random().range(1, 6)));
@@ -22,7 +22,7 @@ public:
 
 // Follows the pointer, keeping the grab offset.
 class Dragged : public ComponentOf<Dragged> {
-public:
+  public:
     static constexpr const char* kTypeName = "Dragged";
     void onPointerDown() override { offset = gameObject().position() - pointer(); }
     void onPointerDrag() override { gameObject().setPosition(pointer() + offset); }
@@ -35,7 +35,7 @@ public:
 
 // Logs "tick" after a number of frames, and says "bye" on the back key.
 class Ticker : public ComponentOf<Ticker> {
-public:
+  public:
     static constexpr const char* kTypeName = "Ticker";
     void update() override {
         if (++frames == 30) engine().log().print("tick");
@@ -69,7 +69,7 @@ void buildScene(Engine& e) {
 }
 
 Outcome play(const std::string& text, uint64_t seed = 1, PlayOptions options = {},
-         Engine* keep = nullptr) {
+             Engine* keep = nullptr) {
     const ParseResult parsed = parse(text, "test.play");
     EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front().message;
     Engine own({.seed = seed, .echoLog = false});
@@ -89,7 +89,7 @@ tap cup
 drag plate onto target over 10 frames
 expect log "plate up"
 )",
-                       1, {}, &e);
+                           1, {}, &e);
     ASSERT_TRUE(r.ok) << r.failure;
     ASSERT_EQ(r.log.size(), 4u);
     EXPECT_TRUE(r.log[0].starts_with("cup down "));
@@ -135,16 +135,19 @@ TEST(Player, FailingExpectationStopsTheRunAtItsLine) {
         {"tap cup\nexpect scene Kitchen\ntap plate\n",
          "test.play:2: expect scene Kitchen: the active scene is ''"},
         {"expect active hidden\n", "test.play:1: expect active hidden: 'hidden' is inactive"},
-        {"expect key GameSound = 1\n", "test.play:1: expect key GameSound = 1: the settings have no key 'GameSound'"},
+        {"expect key GameSound = 1\n",
+         "test.play:1: expect key GameSound = 1: the settings have no key 'GameSound'"},
         {"wait 1 frame\nwait until log \"never\" within 0.5s\n",
-         "test.play:2: wait until log \"never\" within 0.5s: still not so after 0.5 s: the log has no line 'never'"},
+         "test.play:2: wait until log \"never\" within 0.5s: still not so after 0.5 s: the log has "
+         "no line 'never'"},
         {"tap teapot\n", "test.play:1: tap teapot: there is no object named 'teapot'"},
     };
     for (const auto& c : cases) {
         const Outcome r = play(c.script);
         EXPECT_FALSE(r.ok) << c.script;
         EXPECT_EQ(r.failure, c.failure);
-        for (const auto& l : r.log) EXPECT_NE(l.rfind("plate", 0), 0u) << "nothing after the failure ran";
+        for (const auto& l : r.log)
+            EXPECT_NE(l.rfind("plate", 0), 0u) << "nothing after the failure ran";
     }
 }
 
@@ -161,7 +164,8 @@ wait until log "cup up" within 0.1s
 }
 
 TEST(Player, SameSeedSameScriptSameLog) {
-    const std::string script = "tap cup\ntap plate\ntap cup\ndrag plate to 0, 0 over 5 frames\ntap cup\n";
+    const std::string script =
+        "tap cup\ntap plate\ntap cup\ndrag plate to 0, 0 over 5 frames\ntap cup\n";
     const Outcome a = play(script, 7);
     const Outcome b = play(script, 7);
     ASSERT_TRUE(a.ok) << a.failure;
@@ -176,15 +180,17 @@ TEST(Player, ScreenshotsNeedAFrontEndThatDraws) {
     EXPECT_TRUE(skipped.ok) << "without drawing the line is only reported";
 
     const Outcome required = play("screenshot a.png\n", 1, {.requireScreenshots = true});
-    EXPECT_EQ(required.failure, "test.play:1: screenshot a.png: no screenshot: no drawing exists in this run");
+    EXPECT_EQ(required.failure,
+              "test.play:1: screenshot a.png: no screenshot: no drawing exists in this run");
 
     std::vector<std::string> taken;
     const Outcome drawn = play("screenshot shots/a.png\n", 1,
-                           {.screenshot = [&](const std::string& path) {
-                                taken.push_back(path);
-                                return std::string();
-                            },
-                            .requireScreenshots = true});
+                               {.screenshot =
+                                    [&](const std::string& path) {
+                                        taken.push_back(path);
+                                        return std::string();
+                                    },
+                                .requireScreenshots = true});
     EXPECT_TRUE(drawn.ok) << drawn.failure;
     EXPECT_EQ(taken, std::vector<std::string>{"shots/a.png"});
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/script/script.h"
+
+#include <gtest/gtest.h>
 
 namespace sh::script {
 namespace {
