@@ -1,5 +1,8 @@
 #include "app/components.h"
 
+#include "ads/ads_calling_script.h"
+#include "ads/mob_ads_network.h"
+
 #include "platform/engine/box_collider.h"
 #include "platform/engine/box_collider_2d.h"
 #include "platform/engine/camera.h"
@@ -24,6 +27,9 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<sh::BoxCollider>();
     registry.add<sh::BoxCollider2D>();
     // Each game layer adds its classes below as it is built.
+    // Advertising
+    registry.add<game::MobAdsNetwork>();
+    registry.add<game::AdsCallingScript>();
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "app/components.h"
 #include "app/options.h"
 #include "platform/engine/assets.h"
+#include "platform/ads/ad_platform.h"
+#include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/scene_checker.h"
@@ -87,6 +89,8 @@ int runGame(const std::vector<std::string>& args) {
                        .seed = o.seed,
                        .logFile = o.logPath,
                        .registry = &registry});
+    engine.service<sh::AdPlatform>().install(
+        std::make_unique<sh::SimulatedAdSdk>(engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed}));
     engine.service<sh::Assets>().setRoot(assetsDir(o));
     const std::string manifest = (fs::path(assetsDir(o)) / "scenes" / "scenes.json").string();
     if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;

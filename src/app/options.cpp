@@ -23,6 +23,8 @@ std::string usage() {
            "  --scene NAME       start in the scene NAME (or a scene FILE.json outside the list)\n"
            "  --check [FILES]    check scene files (default: every scene of the game) and exit\n"
            "  --assets DIR       read the game's assets from DIR\n"
+           "  --ads MODE         simulated ads: fill, nofill, offline or flaky (default: fill\n"
+           "                     while the network is reachable, offline otherwise)\n"
            "  --screenshots DIR  write screenshots under DIR; a headless run also writes its\n"
            "                     last frame there as SCENE.png\n"
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
@@ -61,6 +63,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.logPath)) return r;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
+        } else if (a == "--ads") {
+            if (!value(v)) return r;
+            o.adMode = sh::parseAdFillMode(v);
+            if (!o.adMode) {
+                r.error = "--ads needs fill, nofill, offline or flaky, not '" + v + "'";
+                return r;
+            }
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--screenshots") {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_fill_mode.h"
+
 namespace app {
 
 struct Options {
@@ -23,6 +25,7 @@ struct Options {
     std::string playPath;   // a play script (docs/script.md) that drives the run; "" plays none
     bool requireScreenshots = false;  // a screenshot line that cannot be taken fails the play
     bool help = false;
+    std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable
 };
 
 struct ParseResult {

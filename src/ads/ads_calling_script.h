@@ -1,0 +1,39 @@
+#pragma once
+// The ad test panel: buttons that try each call of the ad service by hand, and two counters of
+// rewarded successes and failures shown as text.
+
+#include <cstdint>
+
+#include "platform/engine/component_type.h"
+#include "platform/engine/text_label.h"
+
+namespace game {
+
+class AdsCallingScript : public sh::ComponentOf<AdsCallingScript> {
+public:
+    static constexpr const char* kTypeName = "AdsCallingScript";
+    template <class V>
+    void fields(V& v) {
+        v("success", success);
+        v("fails", fails);
+        v("successCount", successCount);
+        v("failCOunt", failCOunt);
+    }
+    static void handlers(sh::HandlerTable<AdsCallingScript>& h);
+
+    int32_t success = 0;
+    int32_t fails = 0;
+    sh::CompRef<sh::TextLabel> successCount;
+    sh::CompRef<sh::TextLabel> failCOunt;
+
+    // Initialises the ad service, then shows "0" on both labels; the counters keep their values.
+    void InitializeAds();
+    void ShowIntersitial();
+    void ShowBanner();
+    void HideBanner();
+    void ShowRewardedAd();
+    void RewardSuccessfull();
+    void RewardFailed();
+};
+
+}  // namespace game
