@@ -1,5 +1,6 @@
 // Drawing figures: a 300-sprite frame offscreen (SDL's software renderer, the path that needs no
-// display), and rasterising every sprite of a scene cold (empty cache) and warm.
+// display, and its accelerated renderer), and every sprite of a scene rasterised cold (empty cache)
+// and warm.
 
 #include <benchmark/benchmark.h>
 
@@ -54,27 +55,56 @@ void BM_Draw300SpritesOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_Draw300SpritesOffscreen)->Unit(benchmark::kMillisecond);
 
+// The same frame through SDL's accelerated renderer; needs a display (xvfb-run on a server).
+void BM_Draw300SpritesAccelerated(benchmark::State& state) {
+    sh::Engine engine({.echoLog = false});
+    buildScene(engine, 300);
+    sh::OffscreenTarget target(engine, 1280, 720, sh::OffscreenKind::Accelerated);
+    if (!target.ok()) {
+        state.SkipWithError(target.error().c_str());
+        return;
+    }
+    state.SetLabel(target.rendererName());
+    target.draw();
+    for (auto _ : state) target.draw();
+}
+BENCHMARK(BM_Draw300SpritesAccelerated)->Unit(benchmark::kMillisecond);
+
+// The bedroom's pictures (every SVG under sprites/bedroom), each rasterised at 120×120 px.
+std::vector<std::string> bedroomSprites() {
+    std::vector<std::string> names;
+    for (const auto& n : allSprites(SPARKLE_ASSETS_DIR))
+        if (n.starts_with("bedroom/")) names.push_back(n);
+    return names;
+}
+
+void loadAll(sh::TextureCache& cache, const std::vector<std::string>& names) {
+    for (const auto& n : names) benchmark::DoNotOptimize(cache.get(n, 120, 120));
+}
+
 void BM_LoadSceneSpritesCold(benchmark::State& state) {
     sh::Engine engine({.echoLog = false});
-    buildScene(engine, int(allSprites(SPARKLE_ASSETS_DIR).size()));
+    engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
     sh::OffscreenTarget target(engine, 1280, 720);
+    const auto names = bedroomSprites();
     for (auto _ : state) {
         target.drawer().textures().clear();
-        target.draw();
+        loadAll(target.drawer().textures(), names);
     }
-    state.counters["sprites"] = double(target.drawer().textures().size());
+    state.counters["sprites"] = double(names.size());
 }
 BENCHMARK(BM_LoadSceneSpritesCold)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSceneSpritesWarm(benchmark::State& state) {
     sh::Engine engine({.echoLog = false});
-    buildScene(engine, int(allSprites(SPARKLE_ASSETS_DIR).size()));
+    engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
     sh::OffscreenTarget target(engine, 1280, 720);
-    target.draw();
-    for (auto _ : state) target.draw();
-    state.counters["sprites"] = double(target.drawer().textures().size());
+    const auto names = bedroomSprites();
+    loadAll(target.drawer().textures(), names);
+    for (auto _ : state) loadAll(target.drawer().textures(), names);
+    state.counters["sprites"] = double(names.size());
 }
-BENCHMARK(BM_LoadSceneSpritesWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSceneSpritesWarm)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/game_main.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -62,6 +63,7 @@ bool reportPlay(const sh::script::Player& player) {
 }  // namespace
 
 int runGame(const std::vector<std::string>& args) {
+    const auto started = std::chrono::steady_clock::now();
     const ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "sparkle-house: %s\n\n%s", parsed.error.c_str(), usage().c_str());
@@ -120,10 +122,13 @@ int runGame(const std::vector<std::string>& args) {
         if (!o.screenshotsDir.empty())
             if (const std::string why = window.screenshot(engine.activeSceneName() + ".png"); !why.empty())
                 engine.log().error("last frame: " + why);
-        std::printf("ran scene '%s' in a window (%s renderer) for %llu frames: %zu log lines, %zu errors\n",
+        const auto firstFrameMs =
+            std::chrono::duration<double, std::milli>(window.firstFrameAt() - started).count();
+        std::printf("ran scene '%s' in a window (%s renderer) for %llu frames, the first drawn %.0f ms "
+                    "after start: %zu log lines, %zu errors\n",
                     engine.activeSceneName().c_str(), window.rendererName().c_str(),
-                    static_cast<unsigned long long>(ran), engine.log().lines().size(),
-                    engine.log().errorCount());
+                    static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0,
+                    engine.log().lines().size(), engine.log().errorCount());
         if (player && !reportPlay(*player)) return 1;
         return engine.log().errorCount() == 0 ? 0 : 1;
     }

@@ -77,8 +77,13 @@ void AudioSystem::attachDevice(AudioDevice* device) {
         for (Voice& v : voices_)
             if (v.deviceHandle >= 0) device_->stop(v.deviceHandle);
     device_ = device;
+    dropFinished();
     for (Voice& v : voices_) v.deviceHandle = -1;
-    if (device_) device_->setMasterVolume(listenerVolume_);
+    if (!device_) return;
+    device_->setMasterVolume(listenerVolume_);
+    // A device opened after the first frames picks up what is already sounding (the music).
+    for (Voice& v : voices_)
+        v.deviceHandle = device_->start(files_[v.clip], v.volume, v.endsAt == std::numeric_limits<double>::infinity());
 }
 
 void AudioSystem::setPaused(bool paused) {

@@ -56,7 +56,8 @@ public:
     // Clip length in seconds (0 for a missing or unreadable file), read once per clip.
     double clipLength(const std::string& clip);
 
-    // The front end's device (not owned); nullptr detaches it.
+    // The front end's device (not owned); nullptr detaches it. Voices already sounding start on
+    // the new device from their beginning.
     void attachDevice(AudioDevice* device);
     void setPaused(bool paused);
 

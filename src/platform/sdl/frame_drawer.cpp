@@ -16,6 +16,7 @@ namespace {
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 void tint(SDL_Texture* t, const Color& c) {
+    if (!t) return;
     SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(t, channel(c.a));
 }
@@ -72,21 +73,21 @@ void FrameDrawer::drawItem(const DrawItem& d, float ppu, Vec2 camera) {
         cy - reach > box_.y + box_.height)
         return;
     if (d.tiled) return drawTiled(d, cx - w * 0.5f, cy - h * 0.5f, w, h);
-    SDL_Texture* t = textures_.get(d.picture, w, h);
-    tint(t, d.color);
+    const AtlasPicture p = textures_.get(d.picture, w, h);
+    tint(p.texture, d.color);
+    const SDL_Rect src{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
     const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (d.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-    else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -double(d.rotation), nullptr, SDL_RendererFlip(flip));
+    if (d.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+    else SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, -double(d.rotation), nullptr, SDL_RendererFlip(flip));
 }
 
 // A texture offset (u, v) shows the picture from u of its width on, wrapping round: up to four
 // pieces. Rotation is not applied to tiled pictures (backgrounds are upright).
 void FrameDrawer::drawTiled(const DrawItem& d, float x, float y, float w, float h) {
-    SDL_Texture* t = textures_.get(d.picture, w, h);
-    tint(t, d.color);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const AtlasPicture p = textures_.get(d.picture, w, h);
+    tint(p.texture, d.color);
+    const float tw = float(p.rect.w), th = float(p.rect.h);
     const float u = d.textureOffset.x - std::floor(d.textureOffset.x);
     const float v = d.textureOffset.y - std::floor(d.textureOffset.y);
     // Texture v grows upwards as in the world; SDL rows grow downwards.
@@ -98,11 +99,11 @@ void FrameDrawer::drawTiled(const DrawItem& d, float x, float y, float w, float 
             const float u0 = us[i], u1 = us[i + 1], v0 = vs[j], v1 = vs[j + 1];
             if (u1 - u0 <= 0 || v1 - v0 <= 0) continue;
             const auto wrap = [](float a) { return a >= 1 ? a - 1 : a; };
-            const SDL_Rect src{int(std::lround(wrap(u0) * float(tw))), int(std::lround(wrap(v0) * float(th))),
-                               std::max(1, int(std::lround((u1 - u0) * float(tw)))),
-                               std::max(1, int(std::lround((v1 - v0) * float(th))))};
+            const SDL_Rect src{p.rect.x + int(std::lround(wrap(u0) * tw)), p.rect.y + int(std::lround(wrap(v0) * th)),
+                               std::max(1, int(std::lround((u1 - u0) * tw))),
+                               std::max(1, int(std::lround((v1 - v0) * th)))};
             const SDL_FRect dst{x + (u0 - splitU) * w, y + (v0 - splitV) * h, (u1 - u0) * w, (v1 - v0) * h};
-            SDL_RenderCopyF(renderer_, t, &src, &dst);
+            SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
         }
     }
 }

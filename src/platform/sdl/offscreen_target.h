@@ -10,6 +10,8 @@
 
 struct SDL_Surface;
 struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Texture;
 
 namespace sh {
 
@@ -21,13 +23,22 @@ struct Rgba {
     friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
+// Software needs nothing; Accelerated draws with SDL's GPU renderer (OpenGL, which may itself be
+// a software GL) into a texture of a hidden window, and so needs a display.
+enum class OffscreenKind { Software, Accelerated };
+
 class OffscreenTarget {
 public:
     // An output of `width`×`height` pixels; the game view is letterboxed into it.
-    OffscreenTarget(Engine& engine, int width, int height);
+    OffscreenTarget(Engine& engine, int width, int height, OffscreenKind kind = OffscreenKind::Software);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // False when an accelerated target could not be made (no display); error() says why.
+    bool ok() const { return drawer_ != nullptr; }
+    const std::string& error() const { return error_; }
+    std::string rendererName() const;
 
     // Draws the engine's current state.
     void draw();
@@ -45,8 +56,13 @@ private:
     SdlLibraries libraries_;
     Engine& engine_;
     int width_, height_;
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the pixels; for Accelerated, read back after each draw
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::string error_;
+    mutable bool stale_ = false;  // the GPU holds a drawing the surface has not read yet
+    void readBack() const;
     std::unique_ptr<FrameDrawer> drawer_;
 };
 

@@ -15,6 +15,9 @@ namespace sh {
 
 namespace {
 
+constexpr int kPageSize = 2048;
+constexpr int kPadding = 2;
+
 // White shapes, tinted by each particle's colour when drawn.
 const char* shapeSvg(const std::string& shape) {
     if (shape == "star")
@@ -46,11 +49,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Log& log, const Assets& asset
 TextureCache::~TextureCache() { clear(); }
 
 void TextureCache::clear() {
-    for (auto& [_, t] : textures_)
-        if (t != placeholder_) SDL_DestroyTexture(t);
-    textures_.clear();
-    if (placeholder_) SDL_DestroyTexture(placeholder_);
-    placeholder_ = nullptr;
+    for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+    for (SDL_Texture* t : own_) SDL_DestroyTexture(t);
+    pages_.clear();
+    own_.clear();
+    pictures_.clear();
+    placeholder_ = {};
 }
 
 int TextureCache::bucket(float pixels) {
@@ -60,8 +64,8 @@ int TextureCache::bucket(float pixels) {
     return (n + step - 1) / step * step;
 }
 
-SDL_Texture* TextureCache::placeholder() {
-    if (placeholder_) return placeholder_;
+AtlasPicture TextureCache::placeholder() {
+    if (placeholder_.texture) return placeholder_;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
     for (int i = 0; i < 16; ++i) {
@@ -69,9 +73,55 @@ SDL_Texture* TextureCache::placeholder() {
         SDL_FillRect(s, &a, SDL_MapRGBA(s->format, 255, 255, 255, 255));
         SDL_FillRect(s, &b, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     }
-    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+    placeholder_ = place(s);
     SDL_FreeSurface(s);
     return placeholder_;
+}
+
+// Shelf packing into square pages, with a clear border round each picture so that filtering at
+// its edges never picks up a neighbour.
+AtlasPicture TextureCache::place(SDL_Surface* src) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return {};
+    const int w = s->w + 2 * kPadding, h = s->h + 2 * kPadding;
+    AtlasPicture out;
+    if (w > kPageSize / 2 || h > kPageSize / 2) {
+        out.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        out.rect = {0, 0, s->w, s->h};
+        if (out.texture) {
+            SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+            own_.push_back(out.texture);
+        }
+        SDL_FreeSurface(s);
+        return out;
+    }
+    Page* page = pages_.empty() ? nullptr : &pages_.back();
+    if (page && page->x + w > kPageSize) {  // next shelf
+        page->shelfY += page->shelfH;
+        page->x = 0;
+        page->shelfH = 0;
+    }
+    if (!page || page->shelfY + h > kPageSize) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           kPageSize, kPageSize);
+        if (!t) {
+            SDL_FreeSurface(s);
+            return {};
+        }
+        const std::vector<uint32_t> clear(size_t(kPageSize) * kPageSize, 0);
+        SDL_UpdateTexture(t, nullptr, clear.data(), kPageSize * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        pages_.push_back({t});
+        page = &pages_.back();
+    }
+    out.texture = page->texture;
+    out.rect = {page->x + kPadding, page->shelfY + kPadding, s->w, s->h};
+    const SDL_Rect r{out.rect.x, out.rect.y, out.rect.w, out.rect.h};
+    SDL_UpdateTexture(page->texture, &r, s->pixels, s->pitch);
+    page->x += w;
+    page->shelfH = std::max(page->shelfH, h);
+    SDL_FreeSurface(s);
+    return out;
 }
 
 SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) {
@@ -96,22 +146,20 @@ SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) {
     return s;
 }
 
-SDL_Texture* TextureCache::get(const std::string& picture, float w, float h) {
+AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
     const int bw = bucket(w), bh = bucket(h);
     std::string key = picture;
     key += '@';
     key += std::to_string(bw);
     key += 'x';
     key += std::to_string(bh);
-    if (const auto it = textures_.find(key); it != textures_.end()) return it->second;
-    SDL_Texture* t = nullptr;
+    if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    AtlasPicture p;
     if (SDL_Surface* s = rasterise(picture, bw, bh)) {
-        t = SDL_CreateTextureFromSurface(renderer_, s);
+        p = place(s);
         SDL_FreeSurface(s);
     }
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    } else {
+    if (!p.texture) {
         if (reported_.insert(picture).second) {
             const std::string file = picture.starts_with("shape:") ? picture : assets_.spriteFile(picture);
             const bool exists = !file.empty() && std::filesystem::is_regular_file(file);
@@ -121,10 +169,10 @@ SDL_Texture* TextureCache::get(const std::string& picture, float w, float h) {
                                      : "missing file " + file) +
                        "; drawn as a placeholder");
         }
-        t = placeholder();
+        p = placeholder();
     }
-    textures_.emplace(std::move(key), t);
-    return t;
+    pictures_.emplace(std::move(key), p);
+    return p;
 }
 
 }  // namespace sh

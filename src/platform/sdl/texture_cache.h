@@ -3,10 +3,12 @@
 // (rounded up to a small set of sizes, so a pulsing sprite does not rasterise every frame) and
 // kept by file and size. A missing or broken file is logged once with its path and drawn as a
 // magenta placeholder. "shape:NAME" pictures are the particle shapes, drawn white for tinting.
+// Pictures share a few large atlas textures, so a frame binds few textures and SDL can batch it.
 
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,6 +19,14 @@ namespace sh {
 class Log;
 class Assets;
 
+// A picture: the texture holding it and where in that texture.
+struct AtlasPicture {
+    SDL_Texture* texture = nullptr;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;  // laid out as an SDL_Rect
+    } rect;
+};
+
 class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets);
@@ -24,25 +34,32 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of a picture drawn `w`×`h` output pixels; never null.
-    SDL_Texture* get(const std::string& picture, float w, float h);
+    // A picture drawn `w`×`h` output pixels; its texture is never null.
+    AtlasPicture get(const std::string& picture, float w, float h);
     void clear();
-    size_t size() const { return textures_.size(); }
+    size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
 
     // A drawn length rounded up to the next of the sizes kept (steps of 1/8 of an octave).
     static int bucket(float pixels);
 
 private:
+    struct Page {
+        SDL_Texture* texture;
+        int x = 0, shelfY = 0, shelfH = 0;  // the shelf being filled
+    };
     SDL_Surface* rasterise(const std::string& picture, int w, int h);
-    SDL_Texture* placeholder();
+    AtlasPicture place(SDL_Surface* s);
+    AtlasPicture placeholder();
 
     SDL_Renderer* renderer_;
     Log& log_;
     const Assets& assets_;
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<std::string, AtlasPicture> pictures_;
     std::unordered_set<std::string> reported_;
-    SDL_Texture* placeholder_ = nullptr;
+    std::vector<Page> pages_;
+    std::vector<SDL_Texture*> own_;  // pictures too large for a page
+    AtlasPicture placeholder_;
     size_t rasterised_ = 0;
 };
 

@@ -43,6 +43,9 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         return;
     }
     drawer_ = std::make_unique<FrameDrawer>(renderer_, engine_);
+}
+
+void WindowFrontEnd::openSound() {
     mixer_ = std::make_unique<MixerDevice>(engine_.log());
     if (mixer_->ok()) engine_.service<AudioSystem>().attachDevice(mixer_.get());
 }
@@ -163,6 +166,11 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         drawer_->draw(ow, oh);
         SDL_RenderPresent(renderer_);
+        // Opening the sound device takes tens of milliseconds: the first picture comes first.
+        if (!mixer_) {
+            firstFrame_ = std::chrono::steady_clock::now();
+            openSound();
+        }
         // Vsync paces most displays; the cap holds on fast ones and where vsync is off.
         double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
         if (elapsed < kFramePeriod) {

@@ -3,6 +3,7 @@
 // on and at most 60 frames per second, sound through SDL2_mixer, mouse and touch as one pointer.
 // Minimising or losing focus pauses the frames and the sound and lets go of a held drag.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,9 +49,12 @@ public:
     uint64_t run(const std::function<bool()>& beforeFrame = {});
     // Writes the last drawn frame as PNG; "" or why it could not.
     std::string screenshot(const std::string& path);
+    // When the first frame was presented (start-up figures); the epoch before that.
+    std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrame_; }
 
 private:
     void handle(const SDL_Event& e);
+    void openSound();
     void setPaused(bool paused);
     int fingerId(int64_t sdlFinger, bool allocate);
     bool toView(float windowX, float windowY, float& x, float& y) const;
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<MixerDevice> mixer_;
     std::unordered_map<int64_t, int> fingers_;
+    std::chrono::steady_clock::time_point firstFrame_;
     bool paused_ = false;
     bool closed_ = false;
 };

@@ -132,6 +132,19 @@ TEST_F(AudioSourceTest, ListenerVolumeSilencesEverySoundWithoutChangingWhatPlays
     audio.attachDevice(nullptr);
 }
 
+TEST_F(AudioSourceTest, ADeviceAttachedLatePicksUpWhatIsSounding) {
+    auto* music = source("hum", false, true);
+    music->play();
+    source("pop")->play();
+    frames(2);
+    FakeDevice device;
+    audio.attachDevice(&device);
+    EXPECT_EQ(device.started.size(), 2u);
+    music->stop();
+    EXPECT_EQ(device.stopped.size(), 1u);
+    audio.attachDevice(nullptr);
+}
+
 TEST_F(AudioSourceTest, AMissingClipIsLoggedOnceWithItsFolderAndNeverPlays) {
     auto* s = source("nothing/here");
     s->play();
