@@ -1,0 +1,29 @@
+#include "flow/bg_sound_controller.h"
+
+#include "platform/engine/engine.h"
+
+namespace game {
+
+namespace {
+
+struct MusicKeeper : sh::EngineService {
+    sh::CompRef<BgSoundController> instance;
+};
+
+}  // namespace
+
+sh::CompRef<BgSoundController> BgSoundController::Instance(sh::Engine& engine) {
+    return engine.service<MusicKeeper>().instance;
+}
+
+void BgSoundController::awake() {
+    MusicKeeper& keeper = engine().service<MusicKeeper>();
+    if (keeper.instance && keeper.instance.get() != this) {
+        gameObject().destroyImmediate();
+        return;
+    }
+    keeper.instance = this;
+    gameObject().keepAcrossLoads();
+}
+
+}  // namespace game

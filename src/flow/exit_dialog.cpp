@@ -1,0 +1,41 @@
+#include "flow/exit_dialog.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+#include "platform/paramtween/param_tween.h"
+
+namespace game {
+
+namespace {
+
+struct ExitState : sh::EngineService {
+    bool exitcheck = false;
+};
+
+void slideTo(sh::ObjectRef dialog, sh::Vec3 position) {
+    sh::ptween::moveTo(dialog, {{"position", position},
+                                {"easeType", "OutQuad"},
+                                {"time", 0.3},
+                                {"oncomplete", ""},
+                                {"oncompletetarget", dialog}});
+}
+
+}  // namespace
+
+bool& ExitDialog::exitcheck(sh::Engine& engine) { return engine.service<ExitState>().exitcheck; }
+
+void ExitDialog::update() {
+    if (!engine().service<sh::Input>().backWentDown()) return;
+    if (!exitcheck(engine())) return;
+    slideTo(gameObject(), {0, 0, 0});
+    for (const sh::ObjectRef& b : buttons) b.setActive(false);
+}
+
+void ExitDialog::BtnYes() { engine().quit(); }
+
+void ExitDialog::BtnNo() {
+    slideTo(gameObject(), {20, 0, 0});
+    for (const sh::ObjectRef& b : buttons) b.setActive(true);
+}
+
+}  // namespace game

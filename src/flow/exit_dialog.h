@@ -1,0 +1,35 @@
+#pragma once
+// The exit dialog: the only handler of the device back key. While exiting is allowed, the key
+// slides the dialog to the middle of the screen and hides the scene's other buttons.
+
+#include <vector>
+
+#include "platform/engine/component_type.h"
+
+namespace game {
+
+class ExitDialog : public sh::ComponentOf<ExitDialog> {
+public:
+    static constexpr const char* kTypeName = "ExitDialog";
+    template <class V>
+    void fields(V& v) {
+        v("buttons", buttons);
+    }
+    static void handlers(sh::HandlerTable<ExitDialog>& h) {
+        h.add("BtnYes", &ExitDialog::BtnYes);
+        h.add("BtnNo", &ExitDialog::BtnNo);
+    }
+
+    // Whether the back key may open the dialog; false at program start, set by the front menu.
+    static bool& exitcheck(sh::Engine& engine);
+
+    std::vector<sh::ObjectRef> buttons;  // hidden while the dialog is shown
+
+    void update() override;
+    // Quits the app at once.
+    void BtnYes();
+    // Slides the dialog away and shows every button again.
+    void BtnNo();
+};
+
+}  // namespace game

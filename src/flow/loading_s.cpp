@@ -1,0 +1,47 @@
+#include "flow/loading_s.h"
+
+#include "ads/mob_ads_network.h"
+#include "flow/game_manager.h"
+#include "platform/engine/app_services.h"
+
+namespace game {
+
+namespace {
+
+struct LoadingState : sh::EngineService {
+    int32_t adCount = 0;
+};
+
+constexpr double kWaitSeconds = 3;
+
+}  // namespace
+
+int32_t LoadingS::adCount(sh::Engine& engine) { return engine.service<LoadingState>().adCount; }
+
+void LoadingS::start() {
+    const bool online = engine().app().reachability() != sh::Reachability::NotReachable;
+    (online ? loadingad : loading).setActive(true);
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.showBanner(); });
+    invoke("LoadScene", kWaitSeconds);
+}
+
+void LoadingS::LoadScene() {
+    engine().log().print("show next button");
+    // Every pass asks for an interstitial; the counter only says when it starts again.
+    int32_t& count = engine().service<LoadingState>().adCount;
+    count = count + 1 >= 4 ? 0 : count + 1;
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) {
+        ads.ShowInterstitial();
+        ads.LoadInterstitial();
+        ads.HideBanner();
+    });
+    nextButton.setActive(true);
+}
+
+void LoadingS::next() {
+    static constexpr const char* kRooms[] = {"Bedroom", "Study", "Kitchen", "Living"};
+    const int32_t room = GameManager::Instance(engine()).selectionButtons;
+    if (room >= 1 && room <= 4) engine().loadScene(kRooms[room - 1]);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The loading screen: a loading picture and the banner for 3 s, then an interstitial and the
+// next button, which opens the chosen room.
+
+#include <cstdint>
+
+#include "platform/engine/component_type.h"
+
+namespace game {
+
+class LoadingS : public sh::ComponentOf<LoadingS> {
+public:
+    static constexpr const char* kTypeName = "LoadingS";
+    template <class V>
+    void fields(V& v) {
+        v("nextButton", nextButton);
+        v("loading", loading);
+        v("loadingad", loadingad);
+    }
+    static void handlers(sh::HandlerTable<LoadingS>& h) {
+        h.add("LoadScene", &LoadingS::LoadScene);
+        h.add("next", &LoadingS::next);
+    }
+    static void lookups(sh::Lookups& l) {
+        for (const char* room : {"Bedroom", "Study", "Kitchen", "Living"}) l.scene(room);
+    }
+
+    // The interstitial counter of the run: survives scene loads, 0 at program start.
+    static int32_t adCount(sh::Engine& engine);
+
+    sh::ObjectRef nextButton;
+    sh::ObjectRef loading;
+    sh::ObjectRef loadingad;
+
+    void start() override;
+    // The end of the wait, called by name 3 s after creation.
+    void LoadScene();
+    // Next button: loads the room chosen in the selection; any other number does nothing.
+    void next();
+};
+
+}  // namespace game

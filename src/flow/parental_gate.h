@@ -1,0 +1,70 @@
+#pragma once
+// The grown-ups' gate in front of what leaves the game or is the parent's to decide: a sum of
+// two numbers from 2 to 9 shown in digit pictures, and three answer tiles of which one is right.
+// Only the right answer performs the pending action; a wrong one, or the close button, closes
+// the gate and drops it. Every opening draws a new sum.
+//
+// Scene set-up: the component sits on the gate panel, which starts inactive. `firstNumber` and
+// `secondNumber` show one digit each; each of the three `answerTiles` has the children "tens"
+// and "ones" and a button that calls `Answer` with its tile number 1, 2 or 3.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component_type.h"
+
+namespace game {
+
+class ParentalGate : public sh::ComponentOf<ParentalGate> {
+public:
+    static constexpr const char* kTypeName = "ParentalGate";
+    template <class V>
+    void fields(V& v) {
+        v("firstNumber", firstNumber);
+        v("secondNumber", secondNumber);
+        v("answerTiles", answerTiles);
+        v("digitSprite", digitSprite);
+    }
+    static void handlers(sh::HandlerTable<ParentalGate>& h) {
+        h.add("Answer", &ParentalGate::Answer);
+        h.add("Close", &ParentalGate::Close);
+    }
+    static void lookups(sh::Lookups& l) {
+        l.object("tens", "SpriteRenderer");
+        l.object("ones", "SpriteRenderer");
+    }
+
+    static constexpr int kTiles = 3;
+
+    sh::ObjectRef firstNumber;
+    sh::ObjectRef secondNumber;
+    std::vector<sh::ObjectRef> answerTiles;
+    std::string digitSprite = "ui/digit";  // digit n is this name followed by n
+
+    // Shows the gate with a new sum; `passed` runs only after the right answer.
+    void ask(std::function<void()> passed);
+    // Answer tile `tile` (1 to 3) was tapped.
+    void Answer(int32_t tile);
+    // Closes the gate without performing anything.
+    void Close();
+
+    bool waiting() const { return static_cast<bool>(pending_); }
+    int first() const { return first_; }
+    int second() const { return second_; }
+    // The number shown on tile `tile` (1 to 3); 0 outside.
+    int answerOn(int32_t tile) const;
+
+private:
+    void drawSum();
+    void showNumber(sh::ObjectRef tile, int number);
+    void showDigit(sh::ObjectRef target, int digit);
+
+    std::function<void()> pending_;
+    int first_ = 0, second_ = 0;
+    std::array<int, kTiles> answers_{};
+};
+
+}  // namespace game

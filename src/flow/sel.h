@@ -1,0 +1,20 @@
+#pragma once
+// The room selection: shows the banner and sends the chosen room on to the loading screen.
+
+#include <cstdint>
+
+#include "platform/engine/component_type.h"
+
+namespace game {
+
+class Sel : public sh::ComponentOf<Sel> {
+public:
+    static constexpr const char* kTypeName = "Sel";
+    static void handlers(sh::HandlerTable<Sel>& h) { h.add("sel", &Sel::sel); }
+
+    void start() override;
+    // Room button: stores the room number as it comes and loads scene 2.
+    void sel(int32_t num);
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The settings corner of a scene: a settings button that shows and hides a sound button (all
+// sound on or off, remembered across runs under "GameSound") and a home button.
+
+#include <string>
+
+#include "platform/engine/component_type.h"
+
+namespace game {
+
+class settingPanel : public sh::ComponentOf<settingPanel> {
+public:
+    static constexpr const char* kTypeName = "settingPanel";
+    template <class V>
+    void fields(V& v) {
+        v("musicOn", musicOn);
+        v("musicOff", musicOff);
+        v("soundButton", soundButton);
+        v("homeButton", homeButton);
+        v("settingPanleClick", settingPanleClick);
+    }
+    static void handlers(sh::HandlerTable<settingPanel>& h) {
+        h.add("SettingButton", &settingPanel::SettingButton);
+        h.add("MusicBtnClicked", &settingPanel::MusicBtnClicked);
+        h.add("HomeButton", &settingPanel::HomeButton);
+    }
+    static void lookups(sh::Lookups& l) { l.scene("MainMenu"); }
+
+    std::string musicOn;   // sprite of the sound button while sound is on
+    std::string musicOff;  // and while it is off
+    sh::ObjectRef soundButton;
+    sh::ObjectRef homeButton;
+    bool settingPanleClick = true;  // true: the panel is closed
+
+    // Applies the stored sound setting, if there is one.
+    void start() override;
+    // Opens or closes the panel; the home button is left alone on the front menu.
+    void SettingButton();
+    // Switches every sound on or off, by the picture the sound button shows now.
+    void MusicBtnClicked();
+    // Back to the front menu.
+    void HomeButton();
+
+private:
+    void showSound(bool on);
+};
+
+}  // namespace game
