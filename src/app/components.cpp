@@ -3,6 +3,19 @@
 #include "ads/ads_calling_script.h"
 #include "ads/mob_ads_network.h"
 
+#include "effects/arrow_effect.h"
+#include "effects/bg_scrollling.h"
+#include "effects/blink_effect.h"
+#include "effects/button_effect.h"
+#include "effects/down_arrow_effect.h"
+#include "effects/left_arrow_effect.h"
+#include "effects/loop_rotate.h"
+#include "effects/rotation.h"
+#include "effects/scale_btn_effect.h"
+#include "effects/scroll_script.h"
+#include "effects/slide_effect.h"
+#include "effects/time_handler.h"
+
 #include "platform/engine/box_collider.h"
 #include "platform/engine/box_collider_2d.h"
 #include "platform/engine/camera.h"
@@ -27,6 +40,19 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<sh::BoxCollider>();
     registry.add<sh::BoxCollider2D>();
     // Each game layer adds its classes below as it is built.
+    // Effects
+    registry.add<game::BlinkEffect>();
+    registry.add<game::ButtonEffect>();
+    registry.add<game::DownArrowEffect>();
+    registry.add<game::LeftArrowEffect>();
+    registry.add<game::ArrowEffect>();
+    registry.add<game::LoopRotate>();
+    registry.add<game::Rotation>();
+    registry.add<game::ScaleBtnEffect>();
+    registry.add<game::SlideEffect>();
+    registry.add<game::bgScrollling>();
+    registry.add<game::ScrollScript>();
+    registry.add<game::TimeHandler>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();

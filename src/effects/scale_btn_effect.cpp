@@ -1,0 +1,13 @@
+#include "effects/scale_btn_effect.h"
+
+#include "platform/paramtween/param_tween.h"
+
+namespace game {
+
+void ScaleBtnEffect::start() {
+    sh::ptween::scaleTo(
+        gameObject(),
+        {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"easetype", "OutSine"}, {"loopType", "pingPong"}});
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "effects/scroll_script.h"
+
+#include "platform/engine/engine.h"
+
+namespace game {
+
+void ScrollScript::update() {
+    const float dt = float(engine().clock().deltaTime);
+    const sh::Vec3 local{speed.x * direction.x * dt, speed.y * direction.y * dt, 0};
+    const sh::ObjectRef obj = gameObject();
+    obj.setPosition(obj.position() + obj.rotation().rotate(local));
+}
+
+}  // namespace game
