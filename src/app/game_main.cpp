@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/options.h"
 #include "platform/engine/assets.h"
@@ -91,8 +92,10 @@ int runGame(const std::vector<std::string>& args) {
                        .seed = o.seed,
                        .logFile = o.logPath,
                        .registry = &registry});
-    engine.service<sh::AdPlatform>().install(
-        std::make_unique<sh::SimulatedAdSdk>(engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed}));
+    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
+        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed});
+    drawAdOverlays(engine, *adSdk);
+    engine.service<sh::AdPlatform>().install(std::move(adSdk));
     engine.service<sh::Assets>().setRoot(assetsDir(o));
     const std::string manifest = (fs::path(assetsDir(o)) / "scenes" / "scenes.json").string();
     if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;

@@ -49,7 +49,29 @@ void FrameDrawer::draw(int outputW, int outputH) {
     buildDrawList(engine_, items_);
     const float ppu = box_.height / (2.0f * orthoSize);
     for (const DrawItem& d : items_) drawItem(d, ppu, {camPos.x, camPos.y});
+    drawOverlays();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameDrawer::drawOverlays() {
+    const ScreenOverlays* sources = engine_.findService<ScreenOverlays>();
+    if (!sources) return;
+    sources->collect(overlays_);
+    const float viewH = float(engine_.screenHeight());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const OverlayBox& o : overlays_) {
+        const SDL_FRect r{box_.x + o.x * box_.scale, box_.y + (viewH - o.y - o.h) * box_.scale, o.w * box_.scale,
+                          o.h * box_.scale};
+        SDL_SetRenderDrawColor(renderer_, channel(o.fill.r), channel(o.fill.g), channel(o.fill.b), channel(o.fill.a));
+        SDL_RenderFillRectF(renderer_, &r);
+        if (o.label.empty()) continue;
+        int w = 0, h = 0;
+        SDL_Texture* t = texts_.get(o.label, int(std::lround(o.labelHeight * box_.scale)), w, h);
+        if (!t) continue;
+        tint(t, o.labelColor);
+        const SDL_FRect dst{r.x + (r.w - float(w)) * 0.5f, r.y + (r.h - float(h)) * 0.5f, float(w), float(h)};
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    }
 }
 
 void FrameDrawer::drawItem(const DrawItem& d, float ppu, Vec2 camera) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/draw_list.h"
+#include "platform/engine/screen_overlays.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
@@ -27,12 +28,14 @@ public:
 private:
     void drawItem(const DrawItem& d, float ppu, Vec2 camera);
     void drawTiled(const DrawItem& d, float x, float y, float w, float h);
+    void drawOverlays();
 
     SDL_Renderer* renderer_;
     Engine& engine_;
     TextureCache textures_;
     TextCache texts_;
     std::vector<DrawItem> items_;
+    std::vector<OverlayBox> overlays_;
     Letterbox box_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "draw_fixture.h"
 #include "platform/engine/particle_system.h"
+#include "platform/engine/screen_overlays.h"
 #include "platform/engine/text_label.h"
 
 namespace {
@@ -131,6 +132,24 @@ TEST_F(DrawTest, ScreenshotsAreWrittenAsPng) {
     char magic[4] = {};
     in.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ScreenOverlaysAreDrawnOverEverySpriteInViewPixels) {
+    auto* held = square("test/red", 0, 3);
+    held->sortingLayer = "ConsentButtons";
+    held->sortingOrder = 1000;
+    sh::OverlayBox banner{.x = 0, .y = 620, .w = 1280, .h = 100, .fill = {0, 0, 1, 1}};
+    const uint32_t id = engine.service<sh::ScreenOverlays>().add([&](auto& out) { out.push_back(banner); });
+    target.draw();
+    EXPECT_EQ(at(0, 3), kBlue);         // the top 100 px of the view
+    EXPECT_EQ(at(0, 2.5f), kBlack);
+    engine.service<sh::ScreenOverlays>().remove(id);
+    target.draw();
+    EXPECT_EQ(at(0, 3), kRed);
 }
 
 }  // namespace
