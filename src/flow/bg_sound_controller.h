@@ -8,7 +8,7 @@
 namespace game {
 
 class BgSoundController : public sh::ComponentOf<BgSoundController> {
-public:
+  public:
     static constexpr const char* kTypeName = "BgSoundController";
 
     // The surviving music component; none until the first copy is created.

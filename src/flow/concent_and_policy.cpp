@@ -5,15 +5,25 @@
 
 namespace game {
 
-void ConcentAndPolicy::start() { consentPanel.setActive(false); }
+void ConcentAndPolicy::start() {
+    consentPanel.setActive(false);
+}
 
-void ConcentAndPolicy::Accept() { answer(1); }
+void ConcentAndPolicy::Accept() {
+    answer(1);
+}
 
-void ConcentAndPolicy::Decline() { answer(0); }
+void ConcentAndPolicy::Decline() {
+    answer(0);
+}
 
-void ConcentAndPolicy::ShowPrivacy() { privacyPanel.setActive(true); }
+void ConcentAndPolicy::ShowPrivacy() {
+    privacyPanel.setActive(true);
+}
 
-void ConcentAndPolicy::PrivacyOkay() { privacyPanel.setActive(false); }
+void ConcentAndPolicy::PrivacyOkay() {
+    privacyPanel.setActive(false);
+}
 
 void ConcentAndPolicy::ShowConsent() {
     const sh::ObjectRef panel = consentPanel;

@@ -8,7 +8,7 @@
 namespace game {
 
 class ConcentAndPolicy : public sh::ComponentOf<ConcentAndPolicy> {
-public:
+  public:
     static constexpr const char* kTypeName = "ConcentAndPolicy";
     template <class V>
     void fields(V& v) {
@@ -37,7 +37,7 @@ public:
     // Behind the gate: shows the consent panel.
     void ShowConsent();
 
-private:
+  private:
     void answer(int consent);
 };
 

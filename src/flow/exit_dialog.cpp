@@ -22,7 +22,9 @@ void slideTo(sh::ObjectRef dialog, sh::Vec3 position) {
 
 }  // namespace
 
-bool& ExitDialog::exitcheck(sh::Engine& engine) { return engine.service<ExitState>().exitcheck; }
+bool& ExitDialog::exitcheck(sh::Engine& engine) {
+    return engine.service<ExitState>().exitcheck;
+}
 
 void ExitDialog::update() {
     if (!engine().service<sh::Input>().backWentDown()) return;
@@ -31,7 +33,9 @@ void ExitDialog::update() {
     for (const sh::ObjectRef& b : buttons) b.setActive(false);
 }
 
-void ExitDialog::BtnYes() { engine().quit(); }
+void ExitDialog::BtnYes() {
+    engine().quit();
+}
 
 void ExitDialog::BtnNo() {
     slideTo(gameObject(), {20, 0, 0});

@@ -9,7 +9,7 @@
 namespace game {
 
 class ExitDialog : public sh::ComponentOf<ExitDialog> {
-public:
+  public:
     static constexpr const char* kTypeName = "ExitDialog";
     template <class V>
     void fields(V& v) {

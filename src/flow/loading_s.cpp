@@ -16,7 +16,9 @@ constexpr double kWaitSeconds = 3;
 
 }  // namespace
 
-int32_t LoadingS::adCount(sh::Engine& engine) { return engine.service<LoadingState>().adCount; }
+int32_t LoadingS::adCount(sh::Engine& engine) {
+    return engine.service<LoadingState>().adCount;
+}
 
 void LoadingS::start() {
     const bool online = engine().app().reachability() != sh::Reachability::NotReachable;

@@ -9,7 +9,7 @@
 namespace game {
 
 class LoadingS : public sh::ComponentOf<LoadingS> {
-public:
+  public:
     static constexpr const char* kTypeName = "LoadingS";
     template <class V>
     void fields(V& v) {

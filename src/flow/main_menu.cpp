@@ -71,9 +71,13 @@ void MainMenu::play() {
     engine().loadScene(1);
 }
 
-void MainMenu::rate() { openBehindGate(storeUrl, "storeUrl"); }
+void MainMenu::rate() {
+    openBehindGate(storeUrl, "storeUrl");
+}
 
-void MainMenu::weblink() { openBehindGate(privacyUrl, "privacyUrl"); }
+void MainMenu::weblink() {
+    openBehindGate(privacyUrl, "privacyUrl");
+}
 
 void MainMenu::okBtn() {
     engine().prefs().set("PrivacyCheck", 1);
@@ -103,9 +107,11 @@ void MainMenu::openBehindGate(const std::string& url, const char* setting) {
     }
     // Never out of the game without the grown-ups' task.
     const sh::CompRef<MainMenu> self(this);
-    gate.with([&](ParentalGate& g) {
-        g.ask([self, url] { self.with([&](MainMenu& m) { m.engine().app().openUrl(url); }); });
-    }, "open the gate");
+    gate.with(
+        [&](ParentalGate& g) {
+            g.ask([self, url] { self.with([&](MainMenu& m) { m.engine().app().openUrl(url); }); });
+        },
+        "open the gate");
 }
 
 void MainMenu::setMenuButtonsEnabled(bool enabled) {

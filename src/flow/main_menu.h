@@ -11,7 +11,7 @@
 namespace game {
 
 class MainMenu : public sh::ComponentOf<MainMenu> {
-public:
+  public:
     static constexpr const char* kTypeName = "MainMenu";
     template <class V>
     void fields(V& v) {
@@ -61,7 +61,7 @@ public:
     // Opens the privacy view; the back key does nothing while it is open.
     void privacyBtn();
 
-private:
+  private:
     void openBehindGate(const std::string& url, const char* setting);
     void setMenuButtonsEnabled(bool enabled);
 };

@@ -59,8 +59,8 @@ void ParentalGate::drawSum() {
     showDigit(firstNumber, first_);
     showDigit(secondNumber, second_);
     if (answerTiles.size() != size_t(kTiles))
-        engine().log().error("scene fault: ParentalGate on '" + name() + "' needs 3 answerTiles, has " +
-                             std::to_string(answerTiles.size()));
+        engine().log().error("scene fault: ParentalGate on '" + name() +
+                             "' needs 3 answerTiles, has " + std::to_string(answerTiles.size()));
     for (size_t i = 0; i < std::min(answerTiles.size(), size_t(kTiles)); ++i)
         showNumber(answerTiles[i], answers_[i]);
 }

@@ -19,7 +19,7 @@
 namespace game {
 
 class ParentalGate : public sh::ComponentOf<ParentalGate> {
-public:
+  public:
     static constexpr const char* kTypeName = "ParentalGate";
     template <class V>
     void fields(V& v) {
@@ -57,7 +57,7 @@ public:
     // The number shown on tile `tile` (1 to 3); 0 outside.
     int answerOn(int32_t tile) const;
 
-private:
+  private:
     void drawSum();
     void showNumber(sh::ObjectRef tile, int number);
     void showDigit(sh::ObjectRef target, int digit);

@@ -8,7 +8,7 @@
 namespace game {
 
 class Sel : public sh::ComponentOf<Sel> {
-public:
+  public:
     static constexpr const char* kTypeName = "Sel";
     static void handlers(sh::HandlerTable<Sel>& h) { h.add("sel", &Sel::sel); }
 

@@ -37,7 +37,9 @@ void settingPanel::MusicBtnClicked() {
     engine().prefs().set(kSoundKey, on ? 1 : 0);
 }
 
-void settingPanel::HomeButton() { engine().loadScene(0); }
+void settingPanel::HomeButton() {
+    engine().loadScene(0);
+}
 
 void settingPanel::showSound(bool on) {
     // The listener volume is global: music, voices and effects all follow it.

@@ -9,7 +9,7 @@
 namespace game {
 
 class settingPanel : public sh::ComponentOf<settingPanel> {
-public:
+  public:
     static constexpr const char* kTypeName = "settingPanel";
     template <class V>
     void fields(V& v) {
@@ -41,7 +41,7 @@ public:
     // Back to the front menu.
     void HomeButton();
 
-private:
+  private:
     void showSound(bool on);
 };
 

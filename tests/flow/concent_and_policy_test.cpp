@@ -1,12 +1,14 @@
 #include "flow/concent_and_policy.h"
 
+#include "app/components.h"
 #include "flow_fixture.h"
+#include "platform/engine/scene_checker.h"
 
 namespace game::test {
 namespace {
 
 class ConsentTest : public FlowFixture {
-protected:
+  protected:
     // The parents' area on the front menu: a consent panel and a privacy panel.
     void SetUp() override {
         start("MainMenu");
@@ -61,6 +63,32 @@ TEST_F(ConsentTest, ThePrivacyPanelOpensAndClosesAndTouchesNothingElse) {
     EXPECT_FALSE(consent->privacyPanel.activeSelf());
     EXPECT_TRUE(ExitDialog::exitcheck(engine));
     EXPECT_FALSE(engine.find("gate").activeSelf());
+}
+
+TEST(ParentsAreaFile, PassesTheCheckerAndOpensTheConsentPanelOnlyBehindItsGate) {
+    const std::string file = SPARKLE_TEST_DATA "/parents.json";
+    sh::ComponentRegistry registry;
+    app::registerAllComponents(registry);
+    for (const auto& fault : sh::checkSceneFile(file, registry, {"Parents"}))
+        ADD_FAILURE() << fault.text();
+
+    sh::Engine engine({.echoLog = false, .registry = &registry});
+    engine.registerScene({"Parents", file, {}});
+    ASSERT_TRUE(engine.loadSceneNow("Parents"));
+    engine.step(1.0 / 60);
+    sh::ObjectRef panel = engine.find("consentPanel");
+    EXPECT_FALSE(panel.activeSelf());
+
+    engine.callHandler(engine.find("parents"), "ShowConsent");
+    auto* gate = engine.find("gate").getComponent<ParentalGate>();
+    ASSERT_TRUE(gate->gameObject().activeSelf());
+    EXPECT_EQ(engine.find("first").getComponent<sh::SpriteRenderer>()->sprite,
+              "ui/digit" + std::to_string(gate->first()));
+    int32_t right = 1;
+    while (gate->answerOn(right) != gate->first() + gate->second()) ++right;
+    engine.callHandler(gate->gameObject(), "Answer", right);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ inline constexpr const char* kStoreUrl = "https://store.example/apps/sparkle-hou
 inline constexpr const char* kPrivacyUrl = "https://sparkle.example/privacy";
 
 class FlowFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60;
 
     explicit FlowFixture(std::string prefsPath = "") : engine(config(std::move(prefsPath))) {
@@ -136,7 +136,8 @@ protected:
         sb->ObjectNumber = number;
         return b;
     }
-    sh::ObjectRef picture(const std::string& name, sh::ObjectRef parent, const std::string& sprite = "") {
+    sh::ObjectRef picture(const std::string& name, sh::ObjectRef parent,
+                          const std::string& sprite = "") {
         sh::ObjectRef o = engine.createObject(name, parent);
         o.addComponent<sh::SpriteRenderer>()->sprite = sprite;
         return o;
@@ -166,8 +167,8 @@ protected:
         gate->firstNumber = picture("first", g);
         gate->secondNumber = picture("second", g);
         for (int t = 1; t <= 3; ++t) {
-            sh::ObjectRef tile = button("tile" + std::to_string(t), {2.0f * float(t - 2), -1.25f, 0}, g,
-                                        "Answer", t, g);
+            sh::ObjectRef tile = button("tile" + std::to_string(t),
+                                        {2.0f * float(t - 2), -1.25f, 0}, g, "Answer", t, g);
             picture("tens", tile);
             picture("ones", tile);
             gate->answerTiles.push_back(tile);
@@ -215,7 +216,8 @@ protected:
         host.addComponent<Sel>();
         std::vector<sh::ObjectRef> rooms;
         for (int32_t r = 1; r <= 4; ++r)
-            rooms.push_back(button("room" + std::to_string(r), {3.0f * float(r) - 7.5f, 0, 0}, host, "sel", r));
+            rooms.push_back(
+                button("room" + std::to_string(r), {3.0f * float(r) - 7.5f, 0, 0}, host, "sel", r));
         settingsCorner(soundPictureInScene);
         exitDialog(rooms);
     }
@@ -230,7 +232,8 @@ protected:
     }
 
     static sh::EngineConfig config(std::string prefsPath) {
-        return {.prefsPath = std::move(prefsPath), .echoLog = false,
+        return {.prefsPath = std::move(prefsPath),
+                .echoLog = false,
                 .services = std::make_shared<sh::RecordedServices>()};
     }
 

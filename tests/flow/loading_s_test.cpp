@@ -62,8 +62,8 @@ TEST_F(LoadingTest, WithoutNetworkTheOtherPictureShowsAndTheAdCallsAreMadeAllThe
 
 TEST_F(LoadingTest, NextOpensTheRoomByNumberAndIgnoresAnyOther) {
     const std::vector<std::pair<int32_t, std::string>> cases = {
-        {1, "Bedroom"}, {2, "Study"}, {3, "Kitchen"}, {4, "Living"}, {0, "Loading"}, {5, "Loading"},
-        {-1, "Loading"}};
+        {1, "Bedroom"}, {2, "Study"},   {3, "Kitchen"}, {4, "Living"},
+        {0, "Loading"}, {5, "Loading"}, {-1, "Loading"}};
     for (const auto& [room, expected] : cases) {
         start("Loading");
         GameManager::Instance(engine).selectionButtons = room;

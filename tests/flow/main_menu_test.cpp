@@ -118,7 +118,8 @@ TEST_P(LinkBehindGate, WrongAnswerOpensNothingAndTheRightOneOpensTheConfiguredLi
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenu, LinkBehindGate,
-                         ::testing::Values(LinkCase{"rate", kStoreUrl}, LinkCase{"weblink", kPrivacyUrl}),
+                         ::testing::Values(LinkCase{"rate", kStoreUrl},
+                                           LinkCase{"weblink", kPrivacyUrl}),
                          [](const auto& c) { return std::string(c.param.handler); });
 
 TEST_F(MainMenuTest, AnUnsetLinkOrAMissingGateOpensNothing) {

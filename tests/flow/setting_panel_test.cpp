@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(SettingPanel, FirstRun,
                          ::testing::Values(FirstPressCase{"ui/sound_on", "ui/sound_off", 0, 0},
                                            FirstPressCase{"ui/sound_off", "ui/sound_on", 1, 1},
                                            FirstPressCase{"ui/tile", "ui/sound_on", 1, 1}),
-                         [](const auto& c) { return "SceneShows" + pictureName(c.param.pictureInScene); });
+                         [](const auto& c) {
+                             return "SceneShows" + pictureName(c.param.pictureInScene);
+                         });
 
 TEST_F(SettingPanelTest, StoredSilenceHoldsInEveryScenesCornerAndTogglesBack) {
     engine.prefs().set("GameSound", 0);
@@ -79,7 +81,7 @@ TEST_F(SettingPanelTest, SettingsButtonShowsAndHidesBothButtonsButNeverTheHomeBu
 }
 
 class SettingsFile : public FlowFixture {
-protected:
+  protected:
     static std::string path() {
         const auto dir = std::filesystem::temp_directory_path() / "sparkle-flow-settings";
         std::filesystem::create_directories(dir);
@@ -111,7 +113,8 @@ TEST_F(SettingsFile, SilenceSurvivesARestartAndSilencesEverySound) {
     ASSERT_TRUE(restarted.loadSceneNow("Corner"));
     restarted.step(kFrame);
     EXPECT_EQ(restarted.service<sh::AudioSystem>().listenerVolume(), 0);
-    EXPECT_EQ(restarted.find("soundButton").getComponent<sh::SpriteRenderer>()->sprite, "ui/sound_off");
+    EXPECT_EQ(restarted.find("soundButton").getComponent<sh::SpriteRenderer>()->sprite,
+              "ui/sound_off");
 }
 
 TEST_F(SettingPanelTest, HomeButtonReturnsToTheMenuWithoutRestartingOrDoublingTheMusic) {
