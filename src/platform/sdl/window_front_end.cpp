@@ -30,6 +30,14 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         error_ = std::string("no display: ") + SDL_GetError();
         return;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window nobody sees is a fault
+    // unless those drivers were asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error_ = "no display found (DISPLAY is unset or unreachable)";
+        return;
+    }
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -64,14 +72,15 @@ std::string WindowFrontEnd::rendererName() const {
     return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
-bool WindowFrontEnd::toView(float windowX, float windowY, float& x, float& y) const {
+Vec2 WindowFrontEnd::toView(float windowX, float windowY) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const Letterbox box = Letterbox::fit(ow, oh, engine_.screenWidth(), engine_.screenHeight());
+    Vec2 v;
     box.toView(windowX * float(ow) / float(std::max(ww, 1)), windowY * float(oh) / float(std::max(wh, 1)),
-               engine_.screenHeight(), x, y);
-    return true;
+               engine_.screenHeight(), v.x, v.y);
+    return v;
 }
 
 int WindowFrontEnd::fingerId(int64_t sdlFinger, bool allocate) {
@@ -83,61 +92,74 @@ int WindowFrontEnd::fingerId(int64_t sdlFinger, bool allocate) {
     return id;
 }
 
-void WindowFrontEnd::setPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    if (paused) {
+void WindowFrontEnd::focusChanged(bool focused) {
+    if (focused != paused_) return;
+    paused_ = !focused;
+    if (paused_) {
         engine_.service<Input>().focusLost();
         fingers_.clear();
     }
-    engine_.service<AudioSystem>().setPaused(paused);
+    engine_.service<AudioSystem>().setPaused(paused_);
+}
+
+void WindowFrontEnd::mouseMoved(float x, float y, bool fromTouch) {
+    if (!fromTouch) engine_.service<Input>().pointerMoved(toView(x, y));
+}
+
+void WindowFrontEnd::mouseButton(bool down, float x, float y, bool fromTouch) {
+    if (fromTouch) return;
+    Input& input = engine_.service<Input>();
+    if (down) input.pointerPressed(toView(x, y));
+    else input.pointerReleased(toView(x, y));
+}
+
+void WindowFrontEnd::finger(FingerPhase phase, int64_t id, float nx, float ny) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Vec2 at = toView(nx * float(ww), ny * float(wh));
+    const int f = fingerId(id, phase == FingerPhase::Down);
+    if (f < 0) return;
+    Input& input = engine_.service<Input>();
+    if (phase == FingerPhase::Down) input.touchBegan(f, at);
+    else if (phase == FingerPhase::Move) input.touchMoved(f, at);
+    else {
+        input.touchEnded(f, at);
+        fingers_.erase(id);
+    }
 }
 
 void WindowFrontEnd::handle(const SDL_Event& e) {
-    Input& input = engine_.service<Input>();
-    float x = 0, y = 0;
     switch (e.type) {
         case SDL_QUIT:
             closed_ = true;
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                setPaused(true);
+                focusChanged(false);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-                setPaused(false);
+                focusChanged(true);
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                input.backPressed();
+                engine_.service<Input>().backPressed();
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            toView(float(e.motion.x), float(e.motion.y), x, y);
-            input.pointerMoved({x, y});
+            mouseMoved(float(e.motion.x), float(e.motion.y), e.motion.which == SDL_TOUCH_MOUSEID);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            toView(float(e.button.x), float(e.button.y), x, y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) input.pointerPressed({x, y});
-            else input.pointerReleased({x, y});
+            if (e.button.button == SDL_BUTTON_LEFT)
+                mouseButton(e.type == SDL_MOUSEBUTTONDOWN, float(e.button.x), float(e.button.y),
+                            e.button.which == SDL_TOUCH_MOUSEID);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int ww = 1, wh = 1;
-            SDL_GetWindowSize(window_, &ww, &wh);
-            toView(e.tfinger.x * float(ww), e.tfinger.y * float(wh), x, y);
-            const int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-            if (id < 0) break;
-            if (e.type == SDL_FINGERDOWN) input.touchBegan(id, {x, y});
-            else if (e.type == SDL_FINGERMOTION) input.touchMoved(id, {x, y});
-            else {
-                input.touchEnded(id, {x, y});
-                fingers_.erase(e.tfinger.fingerId);
-            }
+        case SDL_FINGERUP:
+            finger(e.type == SDL_FINGERDOWN ? FingerPhase::Down
+                   : e.type == SDL_FINGERUP ? FingerPhase::Up
+                                            : FingerPhase::Move,
+                   e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
             break;
-        }
         default:
             break;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/engine/math.h"
 #include "platform/sdl/sdl_libraries.h"
 
 struct SDL_Window;
@@ -52,12 +53,22 @@ public:
     // When the first frame was presented (start-up figures); the epoch before that.
     std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrame_; }
 
+    // What the event pump makes of SDL's events; window points in window coordinates (y down),
+    // finger points from 0 to 1 across the window. Mouse events that SDL made from a touch are
+    // dropped: the touch itself drives the pointer.
+    enum class FingerPhase { Down, Move, Up };
+    void mouseMoved(float x, float y, bool fromTouch);
+    void mouseButton(bool down, float x, float y, bool fromTouch);
+    void finger(FingerPhase phase, int64_t id, float nx, float ny);
+    // Losing focus or minimising pauses the frames and the sound and lets go of what is held.
+    void focusChanged(bool focused);
+    bool paused() const { return paused_; }
+
 private:
     void handle(const SDL_Event& e);
     void openSound();
-    void setPaused(bool paused);
     int fingerId(int64_t sdlFinger, bool allocate);
-    bool toView(float windowX, float windowY, float& x, float& y) const;
+    Vec2 toView(float windowX, float windowY) const;
 
     SdlLibraries libraries_;
     Engine& engine_;

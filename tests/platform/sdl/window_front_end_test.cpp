@@ -1,0 +1,74 @@
+#include "platform/sdl/window_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+
+namespace {
+
+// A 640×640 window on SDL's offscreen driver (no display needed): the 1280×720 view is drawn at
+// half size with 140 px bars above and below.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window = std::make_unique<sh::WindowFrontEnd>(engine, sh::WindowOptions{.width = 640, .height = 640});
+        unsetenv("SDL_VIDEODRIVER");
+        if (!window->ok()) GTEST_SKIP() << window->error();
+    }
+    void frame() { engine.step(1.0 / 60); }
+    sh::Engine engine{{.echoLog = false}};
+    sh::Input& input = engine.service<sh::Input>();
+    std::unique_ptr<sh::WindowFrontEnd> window;
+};
+
+TEST_F(WindowTest, TheMouseIsMappedThroughTheLetterboxAndTouchMadeMouseEventsAreDropped) {
+    window->mouseButton(true, 320, 320, false);
+    frame();
+    EXPECT_TRUE(input.pointerWentDown());
+    EXPECT_FLOAT_EQ(input.pointerPosition().x, 640);
+    EXPECT_FLOAT_EQ(input.pointerPosition().y, 360);
+    window->mouseMoved(0, 140, false);  // the view's top-left corner
+    frame();
+    EXPECT_FLOAT_EQ(input.pointerPosition().x, 0);
+    EXPECT_FLOAT_EQ(input.pointerPosition().y, 720);
+    window->mouseButton(false, 0, 140, true);  // made by SDL from a touch: not a second pointer
+    window->mouseMoved(600, 600, true);
+    frame();
+    EXPECT_TRUE(input.pointerHeld());
+    EXPECT_FLOAT_EQ(input.pointerPosition().x, 0);
+}
+
+TEST_F(WindowTest, FingersDriveThePointerWithSmallIds) {
+    window->finger(sh::WindowFrontEnd::FingerPhase::Down, 987654321, 0.5f, 0.5f);
+    frame();
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches().front().fingerId, 0);
+    EXPECT_TRUE(input.pointerWentDown());
+    EXPECT_FLOAT_EQ(input.pointerPosition().x, 640);
+    window->finger(sh::WindowFrontEnd::FingerPhase::Up, 987654321, 0.25f, 0.5f);
+    frame();
+    EXPECT_TRUE(input.pointerWentUp());
+    EXPECT_FLOAT_EQ(input.pointerPosition().x, 320);
+    window->finger(sh::WindowFrontEnd::FingerPhase::Move, 5, 0.1f, 0.1f);  // never went down
+    frame();
+    EXPECT_TRUE(input.touches().empty());
+}
+
+TEST_F(WindowTest, LosingFocusPausesAndLetsGoOfAHeldDrag) {
+    window->mouseButton(true, 320, 320, false);
+    frame();
+    ASSERT_TRUE(input.pointerHeld());
+    window->focusChanged(false);
+    EXPECT_TRUE(window->paused());
+    frame();
+    EXPECT_FALSE(input.pointerHeld());
+    EXPECT_TRUE(input.pointerWentUp());
+    window->focusChanged(true);
+    EXPECT_FALSE(window->paused());
+}
+
+}  // namespace
