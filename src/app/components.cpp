@@ -16,6 +16,10 @@
 #include "effects/slide_effect.h"
 #include "effects/time_handler.h"
 
+#include "mechanics/collision_script.h"
+#include "mechanics/drag.h"
+#include "mechanics/sprite_button.h"
+
 #include "platform/engine/box_collider.h"
 #include "platform/engine/box_collider_2d.h"
 #include "platform/engine/camera.h"
@@ -53,6 +57,10 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::bgScrollling>();
     registry.add<game::ScrollScript>();
     registry.add<game::TimeHandler>();
+    // Room mechanics
+    registry.add<game::SpriteButton>();
+    registry.add<game::Drag>();
+    registry.add<game::CollisionScript>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();
