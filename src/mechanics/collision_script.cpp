@@ -21,17 +21,24 @@ struct CrackReaction {
     std::vector<Step> steps;
 };
 
-Step burstOf(const char* particle) { return {Step::Burst, particle}; }
+Step burstOf(const char* particle) {
+    return {Step::Burst, particle};
+}
 
 const std::vector<CrackReaction>& reactions() {
     static const std::vector<CrackReaction> table{
-        {"crack1", {{Step::Log, "crack1*******"}, burstOf("crackParticle1"), burstOf("crackParticle2")}},
-        {"crack2", {burstOf("crackParticle3"), {Step::Log, "crack2"}, burstOf("crackParticle4"),
-                    burstOf("crackParticle5")}},
+        {"crack1",
+         {{Step::Log, "crack1*******"}, burstOf("crackParticle1"), burstOf("crackParticle2")}},
+        {"crack2",
+         {burstOf("crackParticle3"),
+          {Step::Log, "crack2"},
+          burstOf("crackParticle4"),
+          burstOf("crackParticle5")}},
         {"crack3", {burstOf("crackParticle6")}},
         {"crack4", {burstOf("crackParticle7"), burstOf("crackParticle8")}},
         {"crack5", {burstOf("crackParticle9")}},
-        {"crack6", {burstOf("crackParticle10"), burstOf("crackParticle11"), burstOf("crackParticle12")}},
+        {"crack6",
+         {burstOf("crackParticle10"), burstOf("crackParticle11"), burstOf("crackParticle12")}},
         {"crack7", {burstOf("crackParticle13"), burstOf("crackParticle14")}},
         {"crack8", {burstOf("crackParticle15")}},
         {"crack9", {burstOf("crackParticle16")}},
@@ -65,7 +72,8 @@ void CollisionScript::burst(const char* particleObject) {
     const sh::ObjectRef o = engine().find(particleObject);
     auto* system = o ? o.getComponent<sh::ParticleSystem>() : nullptr;
     if (!system) {
-        engine().log().error(std::string("scene fault: no particle system on '") + particleObject + "'");
+        engine().log().error(std::string("scene fault: no particle system on '") + particleObject +
+                             "'");
         return;
     }
     if (!system->isPlaying()) system->play();

@@ -22,7 +22,9 @@ Drag::ActionId Drag::attach(Notification when, Action action) {
     return list(when).subscribe(std::move(action));
 }
 
-void Drag::detach(Notification when, ActionId id) { list(when).unsubscribe(id); }
+void Drag::detach(Notification when, ActionId id) {
+    list(when).unsubscribe(id);
+}
 
 std::optional<sh::Vec3> Drag::pointerWorldPoint() const {
     const sh::Camera* cam = sh::Camera::main(engine());

@@ -20,7 +20,9 @@ constexpr float kBlockMargin = 0.01f;
 // The time fields are floats: 0.3f is a little above 0.3, which must not cost a whole frame.
 constexpr double kRealTimeTolerance = 1e-6;
 
-bool isOver(sh::TouchPhase p) { return p == sh::TouchPhase::Ended || p == sh::TouchPhase::Cancelled; }
+bool isOver(sh::TouchPhase p) {
+    return p == sh::TouchPhase::Ended || p == sh::TouchPhase::Cancelled;
+}
 
 }  // namespace
 
@@ -81,12 +83,16 @@ void SpriteButton::start() {
     }
 }
 
-void SpriteButton::onEnable() { buttonDown_ = false; }
+void SpriteButton::onEnable() {
+    buttonDown_ = false;
+}
 
 void SpriteButton::UpdateSpriteIds() {
     const sh::Sprite* s = sprite_.get();
     if (!s) return;
-    const auto idOf = [s](const std::string& n) { return n.empty() ? -1 : s->getSpriteIdByName(n); };
+    const auto idOf = [s](const std::string& n) {
+        return n.empty() ? -1 : s->getSpriteIdByName(n);
+    };
     buttonDownSpriteId_ = idOf(buttonDownSprite);
     buttonUpSpriteId_ = idOf(buttonUpSprite);
     buttonPressedSpriteId_ = idOf(buttonPressedSprite);
@@ -115,7 +121,8 @@ std::optional<float> SpriteButton::ownColliderHit(sh::Vec2 screen, float maxDist
     const sh::Camera* cam = viewCamera.get();
     if (!cam) return std::nullopt;
     const sh::Ray ray = cam->screenPointToRay({screen.x, screen.y, 0});
-    if (const auto* c = gameObject().getComponent<sh::Collider>()) return c->raycast(ray, maxDistance);
+    if (const auto* c = gameObject().getComponent<sh::Collider>())
+        return c->raycast(ray, maxDistance);
     if (const auto* c = gameObject().getComponent<sh::Collider2D>())
         return c->raycast(ray, maxDistance);
     return std::nullopt;

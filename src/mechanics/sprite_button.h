@@ -54,8 +54,8 @@ public:
     sh::ObjectRef targetObject;
     std::string TouchDown;  // handler names; "" calls nothing
     std::string TouchUp;
-    float targetScale = 1.1f;  // 1 switches the scale effect off
-    float scaleTime = 0.05f;   // real seconds per scale change
+    float targetScale = 1.1f;      // 1 switches the scale effect off
+    float scaleTime = 0.05f;       // real seconds per scale change
     float pressedWaitTime = 0.3f;  // real seconds after a click before a new press is taken
 
     using ButtonHandlerDelegate = std::function<void(SpriteButton&)>;

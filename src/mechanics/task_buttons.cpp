@@ -18,10 +18,12 @@ void setBoxCollider(sh::ObjectRef object, bool enabled) {
 
 void setAll(const ButtonList& buttons, bool enabled) {
     for (const auto& b : buttons) {
-        b.with([enabled](SpriteButton& button) {
-            button.setEnabled(enabled);
-            setBoxCollider(button.gameObject(), enabled);
-        }, enabled ? "enable" : "disable");
+        b.with(
+            [enabled](SpriteButton& button) {
+                button.setEnabled(enabled);
+                setBoxCollider(button.gameObject(), enabled);
+            },
+            enabled ? "enable" : "disable");
     }
 }
 
@@ -53,8 +55,12 @@ sh::ObjectRef TaskButtons::press(sh::Engine& engine, ButtonList& buttons, sh::Ob
     return pressed;
 }
 
-void TaskButtons::enableAll(const ButtonList& buttons) { setAll(buttons, true); }
+void TaskButtons::enableAll(const ButtonList& buttons) {
+    setAll(buttons, true);
+}
 
-void TaskButtons::disableAll(const ButtonList& buttons) { setAll(buttons, false); }
+void TaskButtons::disableAll(const ButtonList& buttons) {
+    setAll(buttons, false);
+}
 
 }  // namespace game

@@ -51,7 +51,9 @@ public:
         note("TapFloor(" + std::to_string(n) + ")");
         if (onTapFloor) onTapFloor(n);
     }
-    void note(const std::string& what) { if (journal) journal(what); }
+    void note(const std::string& what) {
+        if (journal) journal(what);
+    }
 
     std::function<void(const std::string&)> journal;
     std::function<void(int32_t)> onTapFloor;

@@ -20,12 +20,24 @@ struct Act {
     sh::Vec3 at{};
     int n = 0;  // idle frames, or the finger
 };
-Act down(sh::Vec3 at) { return {Act::Press, at}; }
-Act slide(sh::Vec3 at) { return {Act::Move, at}; }
-Act up() { return {Act::Release}; }
-Act idle(int frames) { return {Act::Idle, {}, frames}; }
-Act fingerDown(int finger, sh::Vec3 at) { return {Act::FingerDown, at, finger}; }
-Act fingerUp(int finger) { return {Act::FingerUp, {}, finger}; }
+Act down(sh::Vec3 at) {
+    return {Act::Press, at};
+}
+Act slide(sh::Vec3 at) {
+    return {Act::Move, at};
+}
+Act up() {
+    return {Act::Release};
+}
+Act idle(int frames) {
+    return {Act::Idle, {}, frames};
+}
+Act fingerDown(int finger, sh::Vec3 at) {
+    return {Act::FingerDown, at, finger};
+}
+Act fingerUp(int finger) {
+    return {Act::FingerUp, {}, finger};
+}
 
 struct Case {
     const char* name;
@@ -48,17 +60,25 @@ protected:
                 marked = true;
             }
             switch (a.op) {
-                case Act::Press: ButtonScene::press(a.at); break;
-                case Act::Move: ButtonScene::moveTo(a.at); break;
-                case Act::Release: ButtonScene::release(); break;
-                case Act::Idle: frames(a.n); break;
+                case Act::Press:
+                    ButtonScene::press(a.at);
+                    break;
+                case Act::Move:
+                    ButtonScene::moveTo(a.at);
+                    break;
+                case Act::Release:
+                    ButtonScene::release();
+                    break;
+                case Act::Idle:
+                    frames(a.n);
+                    break;
                 case Act::FingerDown:
                     input().touchBegan(a.n, screen(a.at));
                     frame();
                     break;
                 case Act::FingerUp:
-                    input().touchEnded(a.n, input().touch(a.n) ? input().touch(a.n)->position
-                                                               : sh::Vec2{});
+                    input().touchEnded(
+                        a.n, input().touch(a.n) ? input().touch(a.n)->position : sh::Vec2{});
                     frame();
                     break;
             }
@@ -80,50 +100,80 @@ TEST_F(SpriteButtonTest, PressesAsAPlayerMakesThem) {
         return j;
     };
     const std::vector<Case> cases{
-        {"scale off: everything of the press in its frame, the click on release", 1, 0,
-         {down(kOn), up()}, join({pressNow, clickAt1})},
-        {"defaults: TouchDown after the scale-up, TouchUp after the scale-down", 1.1f, 0,
+        {"scale off: everything of the press in its frame, the click on release",
+         1,
+         0,
+         {down(kOn), up()},
+         join({pressNow, clickAt1})},
+        {"defaults: TouchDown after the scale-up, TouchUp after the scale-down",
+         1.1f,
+         0,
          {down(kOn), up(), idle(6)},
          {"3 sound button_down", "3 TapDown()", "3 Down event", "6 sound button_click",
           "6 TapFloor()", "6 Up event", "6 Pressed event"}},
-        {"the scale runs on real time while the game is paused", 1.1f, 0,
+        {"the scale runs on real time while the game is paused",
+         1.1f,
+         0,
          {down(kOn), up(), idle(6)},
          {"3 sound button_down", "3 TapDown()", "3 Down event", "6 sound button_click",
           "6 TapFloor()", "6 Up event", "6 Pressed event"},
-         false, 0},
-        {"ObjectNumber 2 goes to both handlers", 1, 2, {down(kOn), up()},
+         false,
+         0},
+        {"ObjectNumber 2 goes to both handlers",
+         1,
+         2,
+         {down(kOn), up()},
          {"0 sound button_down", "0 TapDown(2)", "0 Down event", "1 sound button_click",
           "1 TapFloor(2)", "1 Up event", "1 Pressed event"}},
-        {"press, slide off, release: up sound, no click", 1, 0,
+        {"press, slide off, release: up sound, no click",
+         1,
+         0,
          {down(kOn), slide(kOff), up(), idle(30)},
          join({pressNow, {"1 sound button_up", "1 Up event"}})},
-        {"press, slide off, slide back, release: one TouchDown, one TouchUp", 1, 0,
+        {"press, slide off, slide back, release: one TouchDown, one TouchUp",
+         1,
+         0,
          {down(kOn), slide(kOff), slide(kOnEdge), up()},
          join({pressNow,
                {"1 sound button_up", "1 Up event", "2 sound button_down", "2 Down event",
                 "3 sound button_click", "3 TapFloor()", "3 Up event", "3 Pressed event"}})},
-        {"slide off and back with the scale on", 1.1f, 0,
+        {"slide off and back with the scale on",
+         1.1f,
+         0,
          {down(kOn), idle(2), slide(kOff), idle(3), slide(kOn), idle(3), up(), idle(3)},
          {"3 sound button_down", "3 TapDown()", "3 Down event", "6 sound button_up", "6 Up event",
           "10 sound button_down", "10 Down event", "14 sound button_click", "14 TapFloor()",
           "14 Up event", "14 Pressed event"}},
-        {"a second tap within the wait after a click is ignored, one after it is taken", 1, 0,
+        {"a second tap within the wait after a click is ignored, one after it is taken",
+         1,
+         0,
          {down(kOn), up(), idle(5), down(kOn), up(), idle(20), down(kOn), up()},
-         join({pressNow, clickAt1,
+         join({pressNow,
+               clickAt1,
                {"29 sound button_down", "29 TapDown()", "29 Down event", "30 sound button_click",
                 "30 TapFloor()", "30 Up event", "30 Pressed event"}})},
-        {"after sliding off and back with the scale on, a tap within the wait is taken", 1.1f, 0,
-         {down(kOn), idle(2), slide(kOff), idle(3), slide(kOn), idle(3), up(), idle(3),
-          down(kOn), up(), idle(6)},
+        {"after sliding off and back with the scale on, a tap within the wait is taken",
+         1.1f,
+         0,
+         {down(kOn), idle(2), slide(kOff), idle(3), slide(kOn), idle(3), up(), idle(3), down(kOn),
+          up(), idle(6)},
          {"3 sound button_down", "3 TapDown()", "3 Down event", "6 sound button_up", "6 Up event",
           "10 sound button_down", "10 Down event", "14 sound button_click", "14 TapFloor()",
           "14 Up event", "14 Pressed event", "18 sound button_down", "18 TapDown()",
           "18 Down event", "21 sound button_click", "21 TapFloor()", "21 Up event",
           "21 Pressed event"}},
-        {"a collider in front blocks the press, without a sound", 1, 0,
-         {down(kOn), up(), idle(3)}, {}, false, 1, true},
+        {"a collider in front blocks the press, without a sound",
+         1,
+         0,
+         {down(kOn), up(), idle(3)},
+         {},
+         false,
+         1,
+         true},
         {"a tap beside the button does nothing", 1, 0, {down(kOff), up()}, {}},
-        {"multi-touch: the finger on the button is followed, not the first finger", 1, 0,
+        {"multi-touch: the finger on the button is followed, not the first finger",
+         1,
+         0,
          {fingerDown(1, kOff), fingerDown(2, kOn), fingerUp(1), idle(2), fingerUp(2)},
          {"1 sound button_down", "1 TapDown()", "1 Down event", "5 sound button_click",
           "5 TapFloor()", "5 Up event", "5 Pressed event"},
@@ -249,7 +299,8 @@ TEST_F(SpriteButtonTest, NoTargetNoHandlerNoSoundStillClicks) {
     b->buttonDownSound = "";
     int clicks = 0, autoFires = 0;
     b->subscribe(SpriteButton::Event::Pressed, [&](SpriteButton&) { ++clicks; });
-    const auto id = b->subscribe(SpriteButton::Event::AutoFire, [&](SpriteButton&) { ++autoFires; });
+    const auto id =
+        b->subscribe(SpriteButton::Event::AutoFire, [&](SpriteButton&) { ++autoFires; });
     frame();
     mark = engine.clock().frame + 1;
     ButtonScene::press(kOn);

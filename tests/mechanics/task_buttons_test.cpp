@@ -49,7 +49,8 @@ protected:
     std::vector<std::string> handled() {
         std::vector<std::string> out;
         for (const std::string& line : take())
-            if (line.find("sound") == std::string::npos) out.push_back(line.substr(line.find(' ') + 1));
+            if (line.find("sound") == std::string::npos)
+                out.push_back(line.substr(line.find(' ') + 1));
         return out;
     }
 
