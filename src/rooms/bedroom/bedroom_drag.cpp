@@ -1,0 +1,112 @@
+#include "rooms/bedroom/bedroom_drag.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/paramtween/param_tween.h"
+#include "rooms/bedroom/bedroom.h"
+#include "rooms/common/drag_motion.h"
+#include "rooms/common/pick_sound.h"
+#include "rooms/common/scene_parts.h"
+#include "rooms/common/silhouette.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kRubStep = 0.05f;
+
+void callBedroom(sh::Engine& engine, void (Bedroom::*call)(sh::ObjectRef), sh::ObjectRef tool) {
+    if (auto* room = partOf<Bedroom>(sceneObject(engine, "Bedroom", "a tool's call"), "a tool's call"))
+        (room->*call)(tool);
+}
+
+}  // namespace
+
+bool insideMirrorArea(sh::Vec3 p) { return p.x > -1.38f && p.x < 2.17f && p.y > -2.31f && p.y < 2.2f; }
+
+// The rooms attach this at run time; what it needs in the bedroom the controller declares.
+void BedroomDrag::lookups(sh::Lookups& l) { pickSoundLookups(l); }
+
+void BedroomDrag::awake() {
+    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
+    pos = gameObject().localPosition();
+}
+
+void BedroomDrag::onPointerDown() {
+    const sh::ObjectRef self = gameObject();
+    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    playPickSound(engine());
+    if (self.compareTag("Items")) {
+        showShadow(sceneObject(engine(), silhouetteName(self.name()), "an item's silhouette"));
+        setSortingLayer(self, "ConsentButtons");
+    } else if (self.compareTag("Waste") || self.compareTag("Tools")) {
+        setSortingLayer(self, "ConsentButtons");
+    }
+    ActionDownEvent.raise();
+}
+
+void BedroomDrag::onPointerDrag() {
+    const sh::ObjectRef self = gameObject();
+    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
+    sampleMovement(a, cpos, self.position());
+    if (self.compareTag("Items")) Place_Items(self.name(), silhouetteName(self.name()));
+    if (self.name() == "tool1")
+        sprayWhenOnMirror();
+    else if (self.name() == "tool2")
+        rubMirror();
+    ActionMoveEvent.raise();
+}
+
+void BedroomDrag::onPointerUp() {
+    const sh::ObjectRef self = gameObject();
+    engine().app().setCursorVisible(true);
+    setSortingLayer(self, "Default");
+    self.setLocalPosition(pos);
+    if (self.compareTag("Items"))
+        hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "an item's silhouette"));
+    ActionUpEvent.raise();
+}
+
+void BedroomDrag::Place_Items(const std::string& firstObj, const std::string& secObj) {
+    const sh::ObjectRef item = sceneObject(engine(), firstObj, "placing an item");
+    const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing an item");
+    if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return;
+
+    if (auto* drag = item.getComponent<BedroomDrag>()) drag->destroy();
+    destroyBoxCollider(item);
+    sh::ptween::stop(item);
+    setSortingLayer(item, "Default");
+    setSpriteColor(item, {0, 0, 0, 0});
+    lightUp(silhouette);
+    playPickSound(engine());
+    silhouette.setParent(sceneObject(engine(), "allitems", "placing an item"));
+}
+
+void BedroomDrag::finish() {
+    destroy();
+    destroyBoxCollider(gameObject());
+    setSortingLayer(gameObject(), "Default");
+}
+
+void BedroomDrag::sprayWhenOnMirror() {
+    if (!insideMirrorArea(gameObject().position())) return;
+    finish();
+    callBedroom(engine(), &Bedroom::srpayBottle, gameObject());
+}
+
+void BedroomDrag::rubMirror() {
+    if (a != 0 || !insideMirrorArea(gameObject().position())) return;
+    const sh::ObjectRef dirt = sceneObject(engine(), "mirrordirt", "rubbing the mirror");
+    const sh::ObjectRef rubbing = sceneObject(engine(), "rubbing", "rubbing the mirror");
+    const float alpha = spriteColor(dirt).a;
+    if (alpha > 0) {
+        if (!audioPlaying(rubbing, "rubbing sound")) playAudio(rubbing, "rubbing sound");
+        setSpriteColor(dirt, {1, 1, 1, alpha - kRubStep});
+        return;
+    }
+    finish();
+    if (audioPlaying(rubbing, "rubbing sound")) stopAudio(rubbing, "rubbing sound");
+    callBedroom(engine(), &Bedroom::towelOut, gameObject());
+}
+
+}  // namespace game

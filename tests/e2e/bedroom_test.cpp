@@ -1,0 +1,140 @@
+// The whole bedroom played by script through the same pointer path a finger uses, in both task
+// orders, from the room's start to the room selection.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/components.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/engine.h"
+#include "platform/paramtween/param_tween.h"
+#include "rooms/bedroom/bedroom_drag.h"
+#include "platform/script/headless_play.h"
+#include "platform/script/player.h"
+#include "platform/script/script.h"
+
+namespace {
+
+const sh::ComponentRegistry& registry() {
+    static const sh::ComponentRegistry r = [] {
+        sh::ComponentRegistry reg;
+        app::registerAllComponents(reg);
+        return reg;
+    }();
+    return r;
+}
+
+// The room's play, stage by stage, from the scripts under tests/e2e/scripts.
+std::string stages(const std::vector<std::string>& names) {
+    const auto dir = std::filesystem::path(SPARKLE_TEST_DATA).parent_path() / "scripts";
+    std::string text;
+    for (const auto& n : names) {
+        std::ifstream in(dir / ("bedroom_" + n + ".play"));
+        std::stringstream s;
+        s << in.rdbuf();
+        text += s.str();
+    }
+    return text;
+}
+
+struct Order {
+    const char* name;
+    std::vector<std::string> stages;
+    friend void PrintTo(const Order& o, std::ostream* os) { *os << o.name; }
+};
+
+class BedroomPlay : public ::testing::TestWithParam<Order> {};
+
+TEST_P(BedroomPlay, CleansTheRoomAndReturnsToTheSelection) {
+    const std::string assets = SPARKLE_ASSETS_DIR;
+    sh::Engine engine({.seed = 7, .echoLog = false, .registry = &registry()});
+    engine.service<sh::Assets>().setRoot(assets);
+    ASSERT_TRUE(engine.registerScenesFromManifest(assets + "/scenes/scenes.json"));
+    ASSERT_TRUE(engine.loadSceneNow("Bedroom"));
+
+    auto parsed = sh::script::parse(stages(GetParam().stages), GetParam().name);
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": "
+                                       << parsed.errors.front().message;
+    sh::script::Player player(engine, parsed.script);
+    sh::script::playHeadless(engine, player, 60 * 600);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_TRUE(player.finished());
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_EQ(engine.log().count("items placed"), 1u);
+    EXPECT_EQ(engine.log().count("show cleaner"), 1u);
+    EXPECT_EQ(engine.log().count("Bedroom cleaning done"), 1u);
+    for (const auto& line : engine.log().lines())
+        EXPECT_NE(line.level, sh::LogLevel::Error) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothOrders, BedroomPlay,
+    ::testing::Values(Order{"FloorFirst", {"tidy", "floor", "mirror", "finish"}},
+                      Order{"MirrorFirst", {"tidy", "mirror", "floor", "finish"}}),
+    [](const auto& order) { return std::string(order.param.name); });
+
+// The gates between the stages, checked between lines a finger plays.
+class BedroomGates : public ::testing::Test {
+protected:
+    BedroomGates() : engine({.echoLog = false, .registry = &registry()}) {
+        const std::string assets = SPARKLE_ASSETS_DIR;
+        engine.service<sh::Assets>().setRoot(assets);
+        engine.registerScenesFromManifest(assets + "/scenes/scenes.json");
+        engine.loadSceneNow("Bedroom");
+    }
+    void play(const std::string& text) {
+        auto parsed = sh::script::parse(text, "gates");
+        ASSERT_TRUE(parsed.errors.empty()) << text;
+        sh::script::Player player(engine, parsed.script);
+        sh::script::playHeadless(engine, player, 60 * 120);
+        ASSERT_FALSE(player.failed()) << player.failure();
+    }
+    static bool draggable(sh::ObjectRef o) { return o.getComponent<game::BedroomDrag>() != nullptr; }
+
+    sh::Engine engine;
+};
+
+TEST_F(BedroomGates, EachStageOpensOnlyWhenThePreviousIsDone) {
+    const sh::ObjectRef teddy = engine.find("teddy");
+    const sh::Vec3 teddyHome = teddy.position();
+    play("drag teddy onto 0,0 over 20 frames\n");
+    EXPECT_EQ(teddy.position(), teddyHome);  // released away from its place: back it jumps
+
+    play(stages({"tidy"}));
+    const sh::ObjectRef floorButton = engine.find("floor_button");
+    play("tap floor_button\nwait 3.5s\n");
+    EXPECT_GT(sh::ptween::count(floorButton), 0);  // still pulsing during its task
+    const sh::ObjectRef bin = engine.find("dustbin");
+    EXPECT_NEAR(bin.position().x, 3.46f, 1e-4f);
+    EXPECT_NEAR(bin.position().y, -1.65f, 1e-4f);
+    const sh::ObjectRef apple = engine.find("waste_apple");
+    play("drag waste_apple onto dustbin over 30 frames\nwait 0.8s\n");
+    EXPECT_EQ(apple.parent(), bin);
+    EXPECT_NEAR(apple.localPosition().x, -0.19f, 1e-4f);
+    EXPECT_NEAR(apple.localPosition().y, 0, 1e-4f);
+    EXPECT_FALSE(draggable(apple));
+
+    // The rest of the floor, then the mirror: during the spray no tool can be taken.
+    play(stages({"floor"}).substr(stages({"floor"}).find("drag waste_banana")));
+    const sh::ObjectRef bottle = engine.find("tool1");
+    const sh::ObjectRef towel = engine.find("tool2");
+    play("tap mirror_button\nwait 3.5s\n");
+    EXPECT_EQ(sh::ptween::count(engine.find("mirror_button")), 0);
+    EXPECT_TRUE(draggable(bottle));
+    EXPECT_FALSE(draggable(towel));
+    play("drag tool1 onto mirror over 30 frames\nwait 1s\n");
+    EXPECT_FALSE(draggable(bottle));
+    EXPECT_FALSE(draggable(towel));
+    const sh::Vec3 towelRest = towel.position();
+    play("drag tool2 onto 0,0 over 20 frames\n");
+    EXPECT_EQ(towel.position(), towelRest);
+    play("wait 4s\n");
+    EXPECT_TRUE(draggable(towel));
+}
+
+}  // namespace
