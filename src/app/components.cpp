@@ -18,7 +18,22 @@
 
 #include "mechanics/collision_script.h"
 #include "mechanics/drag.h"
+#include "mechanics/dustbin_col.h"
 #include "mechanics/sprite_button.h"
+
+#include "rooms/bedroom/bedroom.h"
+#include "rooms/bedroom/bedroom_drag.h"
+#include "rooms/bedroom/vaccum_cleaner_drag.h"
+
+#include "flow/bg_sound_controller.h"
+#include "flow/concent_and_policy.h"
+#include "flow/exit_dialog.h"
+#include "flow/loading_s.h"
+#include "flow/main_menu.h"
+#include "flow/parental_gate.h"
+#include "flow/room_stand_in.h"
+#include "flow/sel.h"
+#include "flow/setting_panel.h"
 
 #include "platform/engine/box_collider.h"
 #include "platform/engine/box_collider_2d.h"
@@ -36,13 +51,13 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Engine layer
     registry.add<sh::Camera>();
     registry.add<sh::SpriteRenderer>();
+    registry.add<sh::BoxCollider>();
+    registry.add<sh::BoxCollider2D>();
     registry.add<sh::AudioSource>();
     registry.add<sh::ParticleSystem>();
     registry.add<sh::Animator>();
     registry.add<sh::TextLabel>();
     registry.add<sh::Sprite>();
-    registry.add<sh::BoxCollider>();
-    registry.add<sh::BoxCollider2D>();
     // Each game layer adds its classes below as it is built.
     // Effects
     registry.add<game::BlinkEffect>();
@@ -57,10 +72,26 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::bgScrollling>();
     registry.add<game::ScrollScript>();
     registry.add<game::TimeHandler>();
+    // Game flow
+    registry.add<game::MainMenu>();
+    registry.add<game::Sel>();
+    registry.add<game::LoadingS>();
+    registry.add<game::settingPanel>();
+    registry.add<game::BgSoundController>();
+    registry.add<game::ExitDialog>();
+    registry.add<game::ConcentAndPolicy>();
+    registry.add<game::ParentalGate>();
+    registry.add<game::RoomStandIn>();
     // Room mechanics
     registry.add<game::SpriteButton>();
     registry.add<game::Drag>();
     registry.add<game::CollisionScript>();
+    // Dustbin
+    registry.add<game::DustbinCol>();
+    // Bedroom
+    registry.add<game::Bedroom>();
+    registry.add<game::BedroomDrag>();
+    registry.add<game::VaccumCleanerDrag>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();

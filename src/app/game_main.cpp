@@ -7,12 +7,13 @@
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/options.h"
-#include "platform/engine/assets.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/scene_checker.h"
+#include "platform/engine/scene_dump.h"
 #include "platform/script/headless_play.h"
 #include "platform/sdl/headless_drawing.h"
 #include "platform/sdl/window_front_end.h"
@@ -155,6 +156,7 @@ int runGame(const std::vector<std::string>& args) {
                 engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran),
                 engine.clock().time, engine.objectCount(), engine.log().lines().size(),
                 engine.log().errorCount());
+    if (o.dump) std::printf("%s\n", sh::dumpScene(engine).dump(2).c_str());
     if (player && !reportPlay(*player)) return 1;
     return engine.log().errorCount() == 0 ? 0 : 1;
 }

@@ -23,12 +23,13 @@ std::string usage() {
            "  --scene NAME       start in the scene NAME (or a scene FILE.json outside the list)\n"
            "  --check [FILES]    check scene files (default: every scene of the game) and exit\n"
            "  --assets DIR       read the game's assets from DIR\n"
-           "  --ads MODE         simulated ads: fill, nofill, offline or flaky (default: fill\n"
-           "                     while the network is reachable, offline otherwise)\n"
            "  --screenshots DIR  write screenshots under DIR; a headless run also writes its\n"
            "                     last frame there as SCENE.png\n"
+           "  --ads MODE         simulated ads: fill, nofill, offline or flaky (default: fill\n"
+           "                     while the network is reachable, offline otherwise)\n"
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
+           "  --dump             print the running scene (objects and field values) at the end\n"
            "  --help             this text\n";
 }
 
@@ -81,6 +82,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.playPath)) return r;
         } else if (a == "--require-screenshots") {
             o.requireScreenshots = true;
+        } else if (a == "--dump") {
+            o.dump = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
