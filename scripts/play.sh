@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Builds the game and plays it.
+# Builds the game and plays it: in a window on the front menu where there is a display; on a
+# machine without one, the demo script plays headless and leaves its screenshots in a folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-./build/sparkle-house --check
-# Until the window exists the game runs headless: each scene of the list for three seconds.
-prefs="$(mktemp -d)/settings.json"
-for scene in $(grep -o '"[A-Za-z]*"' assets/scenes/scenes.json | tr -d '"' | grep -vx scenes); do
-    ./build/sparkle-house --headless --scene "$scene" --frames 180 --prefs "$prefs"
-done
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec ./build/sparkle-house "$@"
+fi
+
+shots="${SPARKLE_DEMO_SHOTS:-$PWD/demo-screenshots}"
+mkdir -p "$shots"
+tour="$(mktemp -d)/tour.play"
+# The demo: menu, selection, loading, the bedroom cleaned, the study, home again.
+cat demo/to_bedroom.play tests/e2e/scripts/bedroom_{tidy,floor,mirror,finish}.play demo/back_home.play > "$tour"
+echo "There is no display here, so the demo plays headless instead."
+if ! ./build/sparkle-house --headless --play "$tour" --screenshots "$shots" \
+    --prefs "$(mktemp -d)/settings.json" --log "$shots/demo.log" > "$shots/run.txt" 2>&1; then
+    tail -n 20 "$shots/run.txt"
+    echo "The demo failed; the whole output is in $shots/run.txt."
+    exit 1
+fi
+echo "The demo played from the front menu through the bedroom and back home."
+echo "Screenshots of every stage are in $shots; its log is $shots/demo.log."

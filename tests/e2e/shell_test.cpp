@@ -1,0 +1,144 @@
+// The shell played by script from the front menu: the path into a room and back, the loading
+// screen's interstitials, the consent reset and the back key, the sound setting across runs and
+// the music across scenes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/components.h"
+#include "flow/exit_dialog.h"
+#include "flow/loading_s.h"
+#include "platform/ads/ad_platform.h"
+#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio_system.h"
+#include "platform/engine/engine.h"
+#include "platform/script/headless_play.h"
+#include "platform/script/player.h"
+#include "platform/script/script.h"
+
+namespace {
+
+const sh::ComponentRegistry& registry() {
+    static const sh::ComponentRegistry r = [] {
+        sh::ComponentRegistry reg;
+        app::registerAllComponents(reg);
+        return reg;
+    }();
+    return r;
+}
+
+// One run of the game as the program starts it, on the front menu.
+class Game {
+public:
+    explicit Game(const std::string& prefs = "")
+        : engine({.prefsPath = prefs, .echoLog = false, .registry = &registry()}) {
+        const std::string assets = SPARKLE_ASSETS_DIR;
+        engine.service<sh::Assets>().setRoot(assets);
+        engine.service<sh::AdPlatform>().install(
+            std::make_unique<sh::SimulatedAdSdk>(engine, sh::SimulatedAdConfig{}));
+        engine.registerScenesFromManifest(assets + "/scenes/scenes.json");
+        engine.loadSceneNow("MainMenu");
+    }
+    void play(const std::string& text) {
+        auto parsed = sh::script::parse(text, "shell");
+        ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": " << parsed.errors.front().message;
+        sh::script::Player player(engine, parsed.script);
+        sh::script::playHeadless(engine, player, 60 * 300);
+        ASSERT_FALSE(player.failed()) << player.failure();
+    }
+    size_t errors() { return engine.log().errorCount(); }
+    sh::Engine engine;
+};
+
+// Selection → loading → next → the room, closing the interstitial as a parent would.
+std::string visit(const std::string& roomButton, const std::string& room) {
+    return "tap " + roomButton + "\n"
+           "wait until scene Loading within 3s\n"
+           "wait 2.5s\n"
+           "expect inactive nextButton\n"
+           "wait until log \"show next button\" within 1s\n"
+           "wait 2.5s\n"
+           "tap at 5.8, 3.0\n"
+           "wait 0.5s\n"
+           "tap nextButton\n"
+           "wait until scene " + room + " within 3s\n"
+           "wait 0.5s\n";
+}
+
+const std::string kToSelection = "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\nwait 0.5s\n";
+
+TEST(Shell, MenuToSelectionToLoadingToTheChosenRoomAndBack) {
+    Game g;
+    g.play(kToSelection + visit("studyButton", "Study") + "tap next\nwait until scene Selection within 3s\n");
+    EXPECT_EQ(g.engine.log().count("show next button"), 1u);
+    EXPECT_EQ(g.errors(), 0u);
+}
+
+TEST(Shell, FiveLoadingVisitsShowFiveInterstitialsWithTheCounterWrappingAtFour) {
+    Game g;
+    g.play(kToSelection);
+    std::vector<int32_t> counts;
+    for (int i = 0; i < 5; ++i) {
+        g.play(visit("kitchenButton", "Kitchen") + "tap next\nwait until scene Selection within 3s\nwait 0.5s\n");
+        counts.push_back(game::LoadingS::adCount(g.engine));
+    }
+    EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3, 0, 1}));
+    size_t shown = 0;
+    for (const auto& line : g.engine.log().lines())
+        shown += line.text.starts_with("[ads sdk] show interstitial");
+    EXPECT_EQ(shown, 5u);
+    EXPECT_EQ(g.errors(), 0u);
+}
+
+TEST(Shell, HomeResetsConsentAndRearmsTheBackKeyWhichThePrivacyViewDisarms) {
+    Game g;
+    g.engine.prefs().set("ConsentSet", 1);
+    g.play(kToSelection + "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\nwait 1.5s\n"
+                          "expect key ConsentSet = 0\n"
+                          "tap privacyButton\nwait 0.5s\nexpect active privacyView\n"
+                          "back\nwait 0.5s\nexpect active ui\n"
+                          "tap okButton\nwait 0.5s\nexpect inactive privacyView\n"
+                          "back\nwait 0.5s\nexpect inactive ui\n");
+    EXPECT_TRUE(game::ExitDialog::exitcheck(g.engine));
+    EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 0, 1e-4);
+    g.play("tap no\nwait 0.5s\nexpect active ui\n");
+    EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 20, 1e-4);
+}
+
+TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {
+    const auto prefs = std::filesystem::temp_directory_path() / "sparkle-shell-sound.json";
+    std::filesystem::remove(prefs);
+    {
+        Game g(prefs.string());
+        g.play("wait 1s\ntap settings\nwait 0.5s\ntap sound\nwait 0.5s\nexpect key GameSound = 0\n");
+        EXPECT_EQ(g.engine.service<sh::AudioSystem>().listenerVolume(), 0);
+    }
+    Game again(prefs.string());
+    again.play(kToSelection);
+    EXPECT_EQ(again.engine.service<sh::AudioSystem>().listenerVolume(), 0);
+    again.play("tap settings\nwait 0.5s\ntap sound\nwait 0.5s\nexpect key GameSound = 1\n");
+    EXPECT_EQ(again.engine.service<sh::AudioSystem>().listenerVolume(), 1);
+    std::filesystem::remove(prefs);
+}
+
+TEST(Shell, MusicIsNeitherRestartedNorDoubledByGoingHome) {
+    Game g;
+    g.play("wait 1s\n");
+    const auto music = [&] {
+        std::vector<uint32_t> ids;
+        for (const auto& v : g.engine.service<sh::AudioSystem>().voices())
+            if (v.clip == "music") ids.push_back(v.id);
+        return ids;
+    };
+    const auto before = music();
+    ASSERT_EQ(before.size(), 1u);
+    g.play(kToSelection + "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\nwait 1s\n");
+    EXPECT_EQ(music(), before);
+    EXPECT_EQ(g.errors(), 0u);
+}
+
+}  // namespace
