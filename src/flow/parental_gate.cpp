@@ -10,6 +10,7 @@ namespace game {
 
 void ParentalGate::ask(std::function<void()> passed) {
     pending_ = std::move(passed);
+    rightInARow_ = 0;
     drawSum();
     gameObject().setActive(true);
 }
@@ -20,9 +21,14 @@ void ParentalGate::Answer(int32_t tile) {
                              std::to_string(tile));
         return;
     }
+    const bool right = pending_ && answers_[size_t(tile - 1)] == first_ + second_;
+    if (right && ++rightInARow_ < kRounds) {
+        drawSum();  // the next sum of the row
+        return;
+    }
     auto passed = std::exchange(pending_, nullptr);
     gameObject().setActive(false);
-    if (passed && answers_[size_t(tile - 1)] == first_ + second_) passed();
+    if (right) passed();
 }
 
 void ParentalGate::Close() {

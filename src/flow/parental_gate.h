@@ -38,13 +38,15 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
     }
 
     static constexpr int kTiles = 3;
+    // Sums to answer in a row: a child tapping at random gets through once in 27 tries, not 3.
+    static constexpr int kRounds = 3;
 
     sh::ObjectRef firstNumber;
     sh::ObjectRef secondNumber;
     std::vector<sh::ObjectRef> answerTiles;
     std::string digitSprite = "ui/digit";  // digit n is this name followed by n
 
-    // Shows the gate with a new sum; `passed` runs only after the right answer.
+    // Shows the gate with a new sum; `passed` runs only after kRounds right answers in a row.
     void ask(std::function<void()> passed);
     // Answer tile `tile` (1 to 3) was tapped.
     void Answer(int32_t tile);
@@ -52,6 +54,7 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
     void Close();
 
     bool waiting() const { return static_cast<bool>(pending_); }
+    int rightInARow() const { return rightInARow_; }
     int first() const { return first_; }
     int second() const { return second_; }
     // The number shown on tile `tile` (1 to 3); 0 outside.
@@ -64,6 +67,7 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
 
     std::function<void()> pending_;
     int first_ = 0, second_ = 0;
+    int rightInARow_ = 0;
     std::array<int, kTiles> answers_{};
 };
 

@@ -22,7 +22,8 @@ class ConsentTest : public FlowFixture {
     }
     void passGate() {
         run(0.1);
-        tap(engine.find("tile" + std::to_string(rightTile())));
+        for (int round = 0; round < ParentalGate::kRounds; ++round)
+            tap(engine.find("tile" + std::to_string(rightTile())));
     }
     ConcentAndPolicy* consent = nullptr;
 };
@@ -84,9 +85,11 @@ TEST(ParentsAreaFile, PassesTheCheckerAndOpensTheConsentPanelOnlyBehindItsGate) 
     ASSERT_TRUE(gate->gameObject().activeSelf());
     EXPECT_EQ(engine.find("first").getComponent<sh::SpriteRenderer>()->sprite,
               "ui/digit" + std::to_string(gate->first()));
-    int32_t right = 1;
-    while (gate->answerOn(right) != gate->first() + gate->second()) ++right;
-    engine.callHandler(gate->gameObject(), "Answer", right);
+    for (int round = 0; round < ParentalGate::kRounds; ++round) {
+        int32_t right = 1;
+        while (gate->answerOn(right) != gate->first() + gate->second()) ++right;
+        engine.callHandler(gate->gameObject(), "Answer", right);
+    }
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_EQ(engine.log().errorCount(), 0u);
 }

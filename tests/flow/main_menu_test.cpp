@@ -112,7 +112,10 @@ TEST_P(LinkBehindGate, WrongAnswerOpensNothingAndTheRightOneOpensTheConfiguredLi
 
     engine.callHandler(menu, GetParam().handler);
     run(0.1);
-    tap(engine.find("tile" + std::to_string(rightTile())));
+    for (int round = 0; round < ParentalGate::kRounds; ++round) {
+        EXPECT_TRUE(device.openedUrls.empty());
+        tap(engine.find("tile" + std::to_string(rightTile())));
+    }
     EXPECT_FALSE(engine.find("gate").activeSelf());
     EXPECT_EQ(device.openedUrls, std::vector<std::string>{GetParam().url});
 }

@@ -55,9 +55,24 @@ TEST_F(ParentalGateTest, OnlyTheRightAnswerPerformsThePendingActionAndOnlyOnce) 
     EXPECT_EQ(opened, 0);
 
     g.ask([&] { ++opened; });
+    for (int round = 1; round < ParentalGate::kRounds; ++round) {
+        const std::pair<int, int> sum{g.first(), g.second()};
+        g.Answer(rightTile());
+        EXPECT_EQ(opened, 0) << "one right answer is not enough";
+        EXPECT_TRUE(engine.find("gate").activeSelf());
+        EXPECT_NE(std::make_pair(g.first(), g.second()), sum) << "each round asks a new sum";
+    }
     g.Answer(rightTile());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(engine.find("gate").activeSelf());
+
+    g.ask([&] { ++opened; });  // a wrong answer late in the row starts again from nothing
+    g.Answer(rightTile());
+    g.Answer(rightTile() % 3 + 1);
+    EXPECT_FALSE(g.waiting());
+    g.ask([&] { ++opened; });
+    EXPECT_EQ(g.rightInARow(), 0);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ParentalGateTest, AnAnswerTileOutsideOneToThreeIsAScenesFault) {
