@@ -6,26 +6,6 @@
 
 namespace game {
 
-sh::EventList<>& Drag::list(Notification when) {
-    switch (when) {
-        case Notification::Down:
-            return ActionDownEvent_;
-        case Notification::Move:
-            return ActionMoveEvent_;
-        case Notification::Up:
-            break;
-    }
-    return ActionUpEvent_;
-}
-
-Drag::ActionId Drag::attach(Notification when, Action action) {
-    return list(when).subscribe(std::move(action));
-}
-
-void Drag::detach(Notification when, ActionId id) {
-    list(when).unsubscribe(id);
-}
-
 std::optional<sh::Vec3> Drag::pointerWorldPoint() const {
     const sh::Camera* cam = sh::Camera::main(engine());
     if (!cam) {
@@ -40,7 +20,7 @@ void Drag::onPointerDown() {
     const auto point = pointerWorldPoint();
     if (!point) return;
     offset_ = gameObject().position() - *point;
-    ActionDownEvent_.raise();
+    raise(Notification::Down);
 }
 
 void Drag::onPointerDrag() {
@@ -48,12 +28,12 @@ void Drag::onPointerDrag() {
     if (!point) return;
     const sh::Vec3 target = *point + offset_;
     gameObject().setPosition({target.x, target.y, 0});
-    ActionMoveEvent_.raise();
+    raise(Notification::Move);
 }
 
 void Drag::onPointerUp() {
     engine().app().setCursorVisible(true);
-    ActionUpEvent_.raise();
+    raise(Notification::Up);
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ void BedroomDrag::onPointerDown() {
     } else if (self.compareTag("Waste") || self.compareTag("Tools")) {
         setSortingLayer(self, "ConsentButtons");
     }
-    ActionDownEvent.raise();
+    raise(Notification::Down);
 }
 
 void BedroomDrag::onPointerDrag() {
@@ -54,7 +54,7 @@ void BedroomDrag::onPointerDrag() {
         sprayWhenOnMirror();
     else if (self.name() == "tool2")
         rubMirror();
-    ActionMoveEvent.raise();
+    raise(Notification::Move);
 }
 
 void BedroomDrag::onPointerUp() {
@@ -64,7 +64,7 @@ void BedroomDrag::onPointerUp() {
     self.setLocalPosition(pos);
     if (self.compareTag("Items"))
         hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "an item's silhouette"));
-    ActionUpEvent.raise();
+    raise(Notification::Up);
 }
 
 void BedroomDrag::Place_Items(const std::string& firstObj, const std::string& secObj) {

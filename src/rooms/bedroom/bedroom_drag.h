@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <string>
 
+#include "mechanics/drag_notifications.h"
 #include "platform/engine/component_type.h"
-#include "platform/engine/event_list.h"
 #include "platform/engine/math.h"
 
 namespace game {
 
-class BedroomDrag : public sh::ComponentOf<BedroomDrag> {
+class BedroomDrag : public sh::ComponentOf<BedroomDrag>, public DragNotifications {
 public:
     static constexpr const char* kTypeName = "BedroomDrag";
     template <class V>
@@ -29,13 +29,6 @@ public:
     int32_t a = 0;
     sh::Vec3 cpos;
 
-    using Event = sh::EventList<>;
-    Event::Id subscribeDown(Event::Callback c) { return ActionDownEvent.subscribe(std::move(c)); }
-    Event::Id subscribeMove(Event::Callback c) { return ActionMoveEvent.subscribe(std::move(c)); }
-    Event::Id subscribeUp(Event::Callback c) { return ActionUpEvent.subscribe(std::move(c)); }
-    void unsubscribeDown(Event::Id id) { ActionDownEvent.unsubscribe(id); }
-    void unsubscribeMove(Event::Id id) { ActionMoveEvent.unsubscribe(id); }
-    void unsubscribeUp(Event::Id id) { ActionUpEvent.unsubscribe(id); }
 
     // Places item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
     void Place_Items(const std::string& firstObj, const std::string& secObj);
@@ -56,9 +49,6 @@ private:
 
     sh::Vec3 screenPoint;  // its depth, 0, turns the pointer into a world point
     sh::Vec3 offset;
-    Event ActionDownEvent;
-    Event ActionMoveEvent;
-    Event ActionUpEvent;
     sh::Vec3 pos;
     int32_t sortorder = 0;
 };

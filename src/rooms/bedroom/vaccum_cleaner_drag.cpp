@@ -38,7 +38,7 @@ void VaccumCleanerDrag::onPointerDown() {
     offset = gripOffset(engine(), gameObject().position(), screenPoint.z);
     playAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
     playParticles(dustOf(gameObject()), "the cleaner's dust");
-    ActionDownEvent.raise();
+    raise(Notification::Down);
 }
 
 void VaccumCleanerDrag::onPointerDrag() {
@@ -50,7 +50,7 @@ void VaccumCleanerDrag::onPointerDrag() {
         self.setPosition({std::clamp(p->x, CleaningRect::kMinX, CleaningRect::kMaxX),
                           std::clamp(p->y, CleaningRect::kMinY, CleaningRect::kMaxY), 0});
     if (moved) clean();
-    ActionMoveEvent.raise();
+    raise(Notification::Move);
 }
 
 void VaccumCleanerDrag::clean() {
@@ -80,7 +80,7 @@ void VaccumCleanerDrag::onPointerUp() {
     setSortingLayer(self, "Default");
     self.setLocalPosition(pos);
     stopParticles(dustOf(self), "the cleaner's dust");
-    ActionUpEvent.raise();
+    raise(Notification::Up);
 }
 
 }  // namespace game

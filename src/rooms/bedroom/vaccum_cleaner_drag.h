@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
+#include "mechanics/drag_notifications.h"
 #include "platform/engine/component_type.h"
-#include "platform/engine/event_list.h"
 #include "platform/engine/math.h"
 
 namespace game {
 
-class VaccumCleanerDrag : public sh::ComponentOf<VaccumCleanerDrag> {
+class VaccumCleanerDrag : public sh::ComponentOf<VaccumCleanerDrag>, public DragNotifications {
 public:
     static constexpr const char* kTypeName = "VaccumCleanerDrag";
     template <class V>
@@ -25,13 +25,6 @@ public:
     int32_t a = 0;
     sh::Vec3 cpos;
 
-    using Event = sh::EventList<>;
-    Event::Id subscribeDown(Event::Callback c) { return ActionDownEvent.subscribe(std::move(c)); }
-    Event::Id subscribeMove(Event::Callback c) { return ActionMoveEvent.subscribe(std::move(c)); }
-    Event::Id subscribeUp(Event::Callback c) { return ActionUpEvent.subscribe(std::move(c)); }
-    void unsubscribeDown(Event::Id id) { ActionDownEvent.unsubscribe(id); }
-    void unsubscribeMove(Event::Id id) { ActionMoveEvent.unsubscribe(id); }
-    void unsubscribeUp(Event::Id id) { ActionUpEvent.unsubscribe(id); }
 
     sh::Vec3 restPosition() const { return pos; }
 
@@ -45,9 +38,6 @@ private:
 
     sh::Vec3 screenPoint;
     sh::Vec3 offset;
-    Event ActionDownEvent;
-    Event ActionMoveEvent;
-    Event ActionUpEvent;
     sh::Vec3 pos;
     int32_t sortorder = 0;
 };
