@@ -3,41 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/components.h"
-#include "platform/ads/ad_platform.h"
-#include "platform/ads/simulated_ad_sdk.h"
-#include "platform/engine/assets.h"
-#include "platform/engine/engine.h"
+#include "game_run.h"
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/text_label.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
 
 namespace {
-
-const sh::ComponentRegistry& registry() {
-    static const sh::ComponentRegistry r = [] {
-        sh::ComponentRegistry reg;
-        app::registerAllComponents(reg);
-        return reg;
-    }();
-    return r;
-}
-
-std::string script(const std::string& name) {
-    const auto path = std::filesystem::path(SPARKLE_TEST_DATA).parent_path() / "scripts" / name;
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Every text a label showed, each change once.
 struct History {
@@ -51,17 +26,13 @@ struct History {
 };
 
 TEST(AdPanel, CountersFollowRewardsAndFailuresAndInitialiseResetsOnlyTheLabels) {
-    const std::string assets = SPARKLE_ASSETS_DIR;
-    sh::Engine engine({.echoLog = false, .registry = &registry()});
-    engine.service<sh::Assets>().setRoot(assets);
-    auto sdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = sh::AdFillMode::Fill});
-    const auto& ads = *sdk;
-    engine.service<sh::AdPlatform>().install(std::move(sdk));
-    ASSERT_TRUE(engine.registerScenesFromManifest(assets + "/scenes/scenes.json"));
+    sh::Engine engine({.echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    const auto& ads = e2e::setUpGame(engine, listed, sh::SimulatedAdConfig{.mode = sh::AdFillMode::Fill});
+    ASSERT_TRUE(listed);
     ASSERT_TRUE(engine.loadSceneNow("AdTest"));
 
-    auto parsed = sh::script::parse(script("ad_panel.play"), "ad_panel.play");
+    auto parsed = sh::script::parse(e2e::readScript("ad_panel.play"), "ad_panel.play");
     ASSERT_TRUE(parsed.errors.empty())
         << parsed.errors.front().line << ": " << parsed.errors.front().message;
     sh::script::Player player(engine, parsed.script);

@@ -3,15 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/components.h"
-#include "platform/engine/assets.h"
-#include "platform/engine/engine.h"
+#include "game_run.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "platform/script/headless_play.h"
@@ -20,25 +15,10 @@
 
 namespace {
 
-const sh::ComponentRegistry& registry() {
-    static const sh::ComponentRegistry r = [] {
-        sh::ComponentRegistry reg;
-        app::registerAllComponents(reg);
-        return reg;
-    }();
-    return r;
-}
-
 // The room's play, stage by stage, from the scripts under tests/e2e/scripts.
 std::string stages(const std::vector<std::string>& names) {
-    const auto dir = std::filesystem::path(SPARKLE_TEST_DATA).parent_path() / "scripts";
     std::string text;
-    for (const auto& n : names) {
-        std::ifstream in(dir / ("bedroom_" + n + ".play"));
-        std::stringstream s;
-        s << in.rdbuf();
-        text += s.str();
-    }
+    for (const auto& n : names) text += e2e::readScript("bedroom_" + n + ".play");
     return text;
 }
 
@@ -51,10 +31,10 @@ struct Order {
 class BedroomPlay : public ::testing::TestWithParam<Order> {};
 
 TEST_P(BedroomPlay, CleansTheRoomAndReturnsToTheSelection) {
-    const std::string assets = SPARKLE_ASSETS_DIR;
-    sh::Engine engine({.seed = 7, .echoLog = false, .registry = &registry()});
-    engine.service<sh::Assets>().setRoot(assets);
-    ASSERT_TRUE(engine.registerScenesFromManifest(assets + "/scenes/scenes.json"));
+    sh::Engine engine({.seed = 7, .echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    ASSERT_TRUE(listed);
     ASSERT_TRUE(engine.loadSceneNow("Bedroom"));
 
     auto parsed = sh::script::parse(stages(GetParam().stages), GetParam().name);
@@ -81,10 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The gates between the stages, checked between lines a finger plays.
 class BedroomGates : public ::testing::Test {
 protected:
-    BedroomGates() : engine({.echoLog = false, .registry = &registry()}) {
-        const std::string assets = SPARKLE_ASSETS_DIR;
-        engine.service<sh::Assets>().setRoot(assets);
-        engine.registerScenesFromManifest(assets + "/scenes/scenes.json");
+    BedroomGates() : engine({.echoLog = false, .registry = &e2e::gameRegistry()}) {
+        bool listed = false;
+        e2e::setUpGame(engine, listed);
         engine.loadSceneNow("Bedroom");
     }
     void play(const std::string& text) {

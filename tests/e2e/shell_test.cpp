@@ -5,42 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/components.h"
 #include "flow/exit_dialog.h"
 #include "flow/loading_s.h"
-#include "platform/ads/ad_platform.h"
-#include "platform/ads/simulated_ad_sdk.h"
-#include "platform/engine/assets.h"
+#include "game_run.h"
 #include "platform/engine/audio_system.h"
-#include "platform/engine/engine.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
 
 namespace {
 
-const sh::ComponentRegistry& registry() {
-    static const sh::ComponentRegistry r = [] {
-        sh::ComponentRegistry reg;
-        app::registerAllComponents(reg);
-        return reg;
-    }();
-    return r;
-}
-
 // One run of the game as the program starts it, on the front menu.
 class Game {
 public:
     explicit Game(const std::string& prefs = "")
-        : engine({.prefsPath = prefs, .echoLog = false, .registry = &registry()}) {
-        const std::string assets = SPARKLE_ASSETS_DIR;
-        engine.service<sh::Assets>().setRoot(assets);
-        engine.service<sh::AdPlatform>().install(
-            std::make_unique<sh::SimulatedAdSdk>(engine, sh::SimulatedAdConfig{}));
-        engine.registerScenesFromManifest(assets + "/scenes/scenes.json");
+        : engine({.prefsPath = prefs, .echoLog = false, .registry = &e2e::gameRegistry()}) {
+        bool listed = false;
+        e2e::setUpGame(engine, listed);
         engine.loadSceneNow("MainMenu");
     }
     void play(const std::string& text) {

@@ -1,0 +1,48 @@
+#pragma once
+// The game set up as the program sets it up, for whole-game tests: every component class, the
+// assets folder, the simulated ad SDK and the scene list.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/components.h"
+#include "platform/ads/ad_platform.h"
+#include "platform/ads/simulated_ad_sdk.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/engine.h"
+
+namespace e2e {
+
+inline const sh::ComponentRegistry& gameRegistry() {
+    static const sh::ComponentRegistry r = [] {
+        sh::ComponentRegistry reg;
+        app::registerAllComponents(reg);
+        return reg;
+    }();
+    return r;
+}
+
+// Points the engine at the game's assets and scene list and installs the simulated ad SDK, which
+// it returns. Returns false from `ok` when the scene list cannot be read.
+inline const sh::SimulatedAdSdk& setUpGame(sh::Engine& engine, bool& ok, sh::SimulatedAdConfig ads = {}) {
+    const std::string assets = SPARKLE_ASSETS_DIR;
+    engine.service<sh::Assets>().setRoot(assets);
+    auto sdk = std::make_unique<sh::SimulatedAdSdk>(engine, ads);
+    const sh::SimulatedAdSdk& installed = *sdk;
+    engine.service<sh::AdPlatform>().install(std::move(sdk));
+    ok = engine.registerScenesFromManifest(assets + "/scenes/scenes.json");
+    return installed;
+}
+
+// A play script of tests/e2e/scripts.
+inline std::string readScript(const std::string& name) {
+    std::ifstream in(std::filesystem::path(SPARKLE_TEST_DATA).parent_path() / "scripts" / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace e2e
