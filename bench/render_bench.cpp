@@ -95,6 +95,23 @@ void BM_LoadSceneSpritesCold(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSceneSpritesCold)->Unit(benchmark::kMillisecond);
 
+// The same, rasterised together on worker threads as a frame does before it draws.
+void BM_LoadSceneSpritesColdPrepared(benchmark::State& state) {
+    sh::Engine engine({.echoLog = false});
+    engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
+    sh::OffscreenTarget target(engine, 1280, 720);
+    const auto names = bedroomSprites();
+    std::vector<sh::TextureCache::Wanted> wanted;
+    for (const auto& n : names) wanted.push_back({n, 120, 120});
+    for (auto _ : state) {
+        target.drawer().textures().clear();
+        target.drawer().textures().prepare(wanted);
+        loadAll(target.drawer().textures(), names);
+    }
+    state.counters["sprites"] = double(names.size());
+}
+BENCHMARK(BM_LoadSceneSpritesColdPrepared)->Unit(benchmark::kMillisecond);
+
 void BM_LoadSceneSpritesWarm(benchmark::State& state) {
     sh::Engine engine({.echoLog = false});
     engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);

@@ -48,6 +48,7 @@ void FrameDrawer::draw(int outputW, int outputH) {
 
     buildDrawList(engine_, items_);
     const float ppu = box_.height / (2.0f * orthoSize);
+    prepare(ppu, {camPos.x, camPos.y});
     for (const DrawItem& d : items_) drawItem(d, ppu, {camPos.x, camPos.y});
     drawOverlays();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -74,6 +75,27 @@ void FrameDrawer::drawOverlays() {
     }
 }
 
+std::optional<FrameDrawer::Placed> FrameDrawer::placeOnScreen(const DrawItem& d, float ppu, Vec2 camera) const {
+    if (d.color.a <= 0 || d.kind == DrawItem::Kind::Text) return std::nullopt;
+    const float cx = box_.x + box_.width * 0.5f + (d.center.x - camera.x) * ppu;
+    const float cy = box_.y + box_.height * 0.5f - (d.center.y - camera.y) * ppu;
+    const float w = d.size.x * ppu, h = d.size.y * ppu;
+    if (w < 0.5f || h < 0.5f) return std::nullopt;
+    // Nothing of it can be on screen: skip the rasterising too.
+    const float reach = std::max(w, h);
+    if (cx + reach < box_.x || cx - reach > box_.x + box_.width || cy + reach < box_.y ||
+        cy - reach > box_.y + box_.height)
+        return std::nullopt;
+    return Placed{cx, cy, w, h};
+}
+
+void FrameDrawer::prepare(float ppu, Vec2 camera) {
+    wanted_.clear();
+    for (const DrawItem& d : items_)
+        if (const auto at = placeOnScreen(d, ppu, camera)) wanted_.push_back({d.picture, at->w, at->h});
+    textures_.prepare(wanted_);
+}
+
 void FrameDrawer::drawItem(const DrawItem& d, float ppu, Vec2 camera) {
     if (d.color.a <= 0) return;
     const float cx = box_.x + box_.width * 0.5f + (d.center.x - camera.x) * ppu;
@@ -87,13 +109,9 @@ void FrameDrawer::drawItem(const DrawItem& d, float ppu, Vec2 camera) {
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         return;
     }
-    const float w = d.size.x * ppu, h = d.size.y * ppu;
-    if (w < 0.5f || h < 0.5f) return;
-    // Nothing of it can be on screen: skip the rasterising too.
-    const float reach = std::max(w, h);
-    if (cx + reach < box_.x || cx - reach > box_.x + box_.width || cy + reach < box_.y ||
-        cy - reach > box_.y + box_.height)
-        return;
+    const auto at = placeOnScreen(d, ppu, camera);
+    if (!at) return;
+    const float w = at->w, h = at->h;
     if (d.tiled) return drawTiled(d, cx - w * 0.5f, cy - h * 0.5f, w, h);
     const AtlasPicture p = textures_.get(d.picture, w, h);
     tint(p.texture, d.color);

@@ -2,6 +2,7 @@
 // Draws the engine's frame (its draw list) onto an SDL renderer's current target: the game view
 // letterboxed into the output, seen through the main camera.
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/draw_list.h"
@@ -26,6 +27,13 @@ public:
     TextureCache& textures() { return textures_; }
 
 private:
+    struct Placed {
+        float cx, cy, w, h;  // output pixels
+    };
+    // Where a sprite lands in the output; none for text and for what cannot be seen.
+    std::optional<Placed> placeOnScreen(const DrawItem& d, float ppu, Vec2 camera) const;
+    // Rasterises this frame's new pictures together before any is drawn.
+    void prepare(float ppu, Vec2 camera);
     void drawItem(const DrawItem& d, float ppu, Vec2 camera);
     void drawTiled(const DrawItem& d, float x, float y, float w, float h);
     void drawOverlays();
@@ -35,6 +43,7 @@ private:
     TextureCache textures_;
     TextCache texts_;
     std::vector<DrawItem> items_;
+    std::vector<TextureCache::Wanted> wanted_;
     std::vector<OverlayBox> overlays_;
     Letterbox box_;
 };

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/log.h"
@@ -15,7 +17,7 @@ namespace sh {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 constexpr int kPadding = 2;
 
 // White shapes, tinted by each particle's colour when drawn.
@@ -108,8 +110,13 @@ AtlasPicture TextureCache::place(SDL_Surface* src) {
             SDL_FreeSurface(s);
             return {};
         }
-        const std::vector<uint32_t> clear(size_t(kPageSize) * kPageSize, 0);
-        SDL_UpdateTexture(t, nullptr, clear.data(), kPageSize * 4);
+        // Cleared a band at a time: a whole page of zeros would be 4 MB more at the peak.
+        constexpr int kBand = 64;
+        const std::vector<uint32_t> clear(size_t(kPageSize) * kBand, 0);
+        for (int y = 0; y < kPageSize; y += kBand) {
+            const SDL_Rect band{0, y, kPageSize, kBand};
+            SDL_UpdateTexture(t, &band, clear.data(), kPageSize * 4);
+        }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         pages_.push_back({t});
         page = &pages_.back();
@@ -124,8 +131,7 @@ AtlasPicture TextureCache::place(SDL_Surface* src) {
     return out;
 }
 
-SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) {
-    ++rasterised_;
+SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) const {
     if (picture.starts_with("shape:")) {
         const char* svg = shapeSvg(picture.substr(6));
         if (!svg) return nullptr;
@@ -146,16 +152,60 @@ SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) {
     return s;
 }
 
-AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
-    const int bw = bucket(w), bh = bucket(h);
+std::string TextureCache::keyOf(const std::string& picture, int w, int h) {
     std::string key = picture;
     key += '@';
-    key += std::to_string(bw);
+    key += std::to_string(w);
     key += 'x';
-    key += std::to_string(bh);
+    key += std::to_string(h);
+    return key;
+}
+
+AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
+    const int bw = bucket(w), bh = bucket(h);
+    std::string key = keyOf(picture, bw, bh);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    SDL_Surface* surface = rasterise(picture, bw, bh);
+    return store(std::move(key), picture, surface, surface ? "" : IMG_GetError());
+}
+
+void TextureCache::prepare(const std::vector<Wanted>& wanted) {
+    struct Job {
+        std::string key, picture;
+        int w, h;
+        SDL_Surface* surface = nullptr;
+        std::string error;  // the loader's reason, which lives on the thread that failed
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> queued;
+    for (const Wanted& want : wanted) {
+        const int bw = bucket(want.w), bh = bucket(want.h);
+        std::string key = keyOf(want.picture, bw, bh);
+        if (pictures_.contains(key) || !queued.insert(key).second) continue;
+        jobs.push_back({std::move(key), want.picture, bw, bh});
+    }
+    if (jobs.empty()) return;
+    const size_t workers = std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i].surface = rasterise(jobs[i].picture, jobs[i].w, jobs[i].h);
+            if (!jobs[i].surface) jobs[i].error = IMG_GetError();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    // Textures and the log belong to this thread: the results are kept here, in order.
+    for (Job& job : jobs) store(std::move(job.key), job.picture, job.surface, job.error);
+}
+
+AtlasPicture TextureCache::store(std::string key, const std::string& picture, SDL_Surface* s,
+                                 const std::string& error) {
+    ++rasterised_;
     AtlasPicture p;
-    if (SDL_Surface* s = rasterise(picture, bw, bh)) {
+    if (s) {
         p = place(s);
         SDL_FreeSurface(s);
     }
@@ -165,7 +215,7 @@ AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
             const bool exists = !file.empty() && std::filesystem::is_regular_file(file);
             log_.error("sprite '" + picture + "': " +
                        (file.empty() ? std::string("not a valid sprite name")
-                        : exists     ? "cannot read " + file + " (" + IMG_GetError() + ")"
+                        : exists     ? "cannot read " + file + " (" + error + ")"
                                      : "missing file " + file) +
                        "; drawn as a placeholder");
         }

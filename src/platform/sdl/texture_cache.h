@@ -36,6 +36,14 @@ public:
 
     // A picture drawn `w`×`h` output pixels; its texture is never null.
     AtlasPicture get(const std::string& picture, float w, float h);
+
+    struct Wanted {
+        std::string picture;
+        float w, h;
+    };
+    // Rasterises every wanted picture that is not kept yet, several at once on worker threads, so
+    // the first frame of a new scene does not wait for its pictures one after another.
+    void prepare(const std::vector<Wanted>& wanted);
     void clear();
     size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
@@ -48,7 +56,11 @@ private:
         SDL_Texture* texture;
         int x = 0, shelfY = 0, shelfH = 0;  // the shelf being filled
     };
-    SDL_Surface* rasterise(const std::string& picture, int w, int h);
+    // Safe on any thread: it reads files and allocates, nothing else.
+    SDL_Surface* rasterise(const std::string& picture, int w, int h) const;
+    static std::string keyOf(const std::string& picture, int w, int h);
+    // Keeps the rasterised picture under `key` (a placeholder, logged once, when there is none).
+    AtlasPicture store(std::string key, const std::string& picture, SDL_Surface* s, const std::string& error);
     AtlasPicture place(SDL_Surface* s);
     AtlasPicture placeholder();
 
