@@ -54,9 +54,10 @@ std::string visit(const std::string& roomButton, const std::string& room) {
 
 const std::string kToSelection = "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\nwait 0.5s\n";
 
-TEST(Shell, MenuToSelectionToLoadingToTheChosenRoomAndBack) {
+TEST(Shell, MenuToSelectionToLoadingToTheChosenRoomAndHomeAgain) {
     Game g;
-    g.play(kToSelection + visit("studyButton", "Study") + "tap next\nwait until scene Selection within 3s\n");
+    g.play(kToSelection + visit("studyButton", "Study") +
+           "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\n");
     EXPECT_EQ(g.engine.log().count("show next button"), 1u);
     EXPECT_EQ(g.errors(), 0u);
 }
