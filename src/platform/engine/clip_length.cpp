@@ -27,7 +27,8 @@ double wavLength(const std::vector<unsigned char>& b) {
             const size_t held = std::min<size_t>(size, b.size() - at - 8);
             return double(held) / double(byteRate);
         }
-        at += 8 + size + (size & 1);
+        // In 64 bits: a size near 4 GiB must not wrap the step to nothing.
+        at += 8 + size_t(size) + (size & 1);
     }
     return -1;
 }
@@ -51,7 +52,10 @@ double oggLength(const std::vector<unsigned char>& b) {
 double clipLengthSeconds(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return -1;
-    const std::vector<unsigned char> b{std::istreambuf_iterator<char>(in), {}};
+    return clipLengthSeconds(std::vector<unsigned char>{std::istreambuf_iterator<char>(in), {}});
+}
+
+double clipLengthSeconds(const std::vector<unsigned char>& b) {
     if (b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 && std::memcmp(&b[8], "WAVE", 4) == 0)
         return wavLength(b);
     if (b.size() >= 27 && std::memcmp(b.data(), "OggS", 4) == 0) return oggLength(b);

@@ -50,6 +50,9 @@ bool readColor(const json& v, Color& c) {
 
 bool readInt(const json& v, int32_t& out) {
     if (!v.is_number_integer()) return false;
+    // Above the int64 range a number is held unsigned and would wrap as int64_t.
+    if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max()))
+        return false;
     const auto i = v.get<int64_t>();
     if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
         return false;

@@ -40,13 +40,23 @@ void Prefs::set(const std::string& key, int32_t value) {
 void Prefs::load() {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
+    // A folder opens as a stream but throws on reading; it is not ours to move aside either.
+    if (!fs::is_regular_file(path_, ec)) {
+        log_.error("settings file " + path_ + " is not a file; starting with defaults");
+        return;
+    }
     std::ifstream in(path_, std::ios::binary);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     bool ok = in.good() || in.eof();
     ok = ok && doc.is_object();
     if (ok) {
         for (auto& [key, v] : doc.items()) {
-            if (!v.is_number_integer()) {
+            // A value beyond 32 bits would be cut to a different one.
+            const bool fits = v.is_number_unsigned()
+                                  ? v.get<uint64_t>() <= uint64_t(INT32_MAX)
+                                  : v.is_number_integer() && v.get<int64_t>() >= INT32_MIN &&
+                                        v.get<int64_t>() <= INT32_MAX;
+            if (!fits) {
                 ok = false;
                 break;
             }

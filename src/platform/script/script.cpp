@@ -1,6 +1,7 @@
 #include "platform/script/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -68,7 +69,9 @@ std::vector<Token> tokenize(const std::string& line, std::string& kept) {
 std::optional<double> toNumber(std::string_view s) {
     double v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    // "nan" and "inf" parse too, but no place, time or count can be either.
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty() || !std::isfinite(v))
+        return std::nullopt;
     return v;
 }
 
@@ -105,7 +108,8 @@ class Cursor {
     }
     int count(std::string_view what, int least) {
         const double v = number(what);
-        if (v != double(int(v)) || v < least || v > 1e7)
+        // Range first: converting a number beyond int is undefined.
+        if (v < least || v > 1e7 || v != std::floor(v))
             throw Fault{std::string(what) + " must be a whole number of at least " +
                         std::to_string(least)};
         return int(v);
@@ -200,7 +204,8 @@ Condition condition(Cursor& c) {
         k.text = c.name("a settings key");
         c.keyword("=");
         const double v = c.number("the key's whole-number value");
-        if (v != double(int32_t(v))) throw Fault{"a settings value is a whole number"};
+        if (v < INT32_MIN || v > INT32_MAX || v != std::floor(v))
+            throw Fault{"a settings value is a whole number"};
         k.value = int32_t(v);
     } else {
         throw Fault{"expected log, no log, scene, active, inactive, key or no key" + c.found()};

@@ -26,6 +26,16 @@ std::vector<char> ogg(uint32_t rate, uint64_t samples) {
     return b;
 }
 
+// A RIFF chunk whose size plus its 8-byte head is 2^32: a reader stepping in 32 bits stays put.
+std::vector<char> wavWithWrappingChunk() {
+    std::vector<char> b{'R', 'I', 'F', 'F'};
+    put32(b, 0);
+    for (char c : std::string("WAVELIST")) b.push_back(c);
+    put32(b, 0xfffffff8);
+    b.resize(b.size() + 16, 0);
+    return b;
+}
+
 }  // namespace
 
 TEST(ClipLength, ReadsWavAndOggHeadersAndRefusesOtherFiles) {
@@ -42,6 +52,7 @@ TEST(ClipLength, ReadsWavAndOggHeadersAndRefusesOtherFiles) {
         {"song.ogg", ogg(44100, 44100 * 3), 3.0},
         {"text.wav", std::vector<char>{'h', 'e', 'l', 'l', 'o'}, -1},
         {"empty.ogg", {}, -1},
+        {"wrapping.wav", wavWithWrappingChunk(), -1},
     };
     for (const Case& c : cases) {
         writeFile(dir + c.name, c.bytes);

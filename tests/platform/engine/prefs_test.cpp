@@ -47,7 +47,8 @@ TEST_F(PrefsTest, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
 }
 
 TEST_F(PrefsTest, CorruptFileIsKeptAsideWithOneWarningAndDefaultsApply) {
-    for (const char* bad : {"{\"GameSound\": 1", "[1, 2]", "{\"GameSound\": \"loud\"}", "\x01\x02"}) {
+    for (const char* bad : {"{\"GameSound\": 1", "[1, 2]", "{\"GameSound\": \"loud\"}", "\x01\x02",
+                            "{\"GameSound\": 4294967297}", "{\"GameSound\": 18446744073709551615}"}) {
         { std::ofstream(file()) << bad; }
         Log l;
         l.setEcho(false);
@@ -60,6 +61,15 @@ TEST_F(PrefsTest, CorruptFileIsKeptAsideWithOneWarningAndDefaultsApply) {
         EXPECT_EQ(reread.get("GameSound"), 1);
         fs::remove(file());
     }
+}
+
+TEST_F(PrefsTest, FolderAtTheSettingsPathIsLeftAloneAndDefaultsApply) {
+    fs::create_directories(file());
+    Prefs p(log, file());
+    EXPECT_EQ(p.get("GameSound", 1), 1);
+    EXPECT_GE(log.errorCount(), 1u);
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_FALSE(fs::exists(file() + ".corrupt"));
 }
 
 TEST_F(PrefsTest, UnwritableFolderWarnsOnceAndKeepsValuesInMemory) {

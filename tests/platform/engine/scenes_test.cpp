@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "test_components.h"
 
 namespace sh::test {
@@ -58,6 +61,29 @@ TEST_F(Scenes, UnknownSceneIsLoggedAndNothingChanges) {
     engine.step(0.1);
     EXPECT_EQ(engine.activeSceneName(), "first");
     EXPECT_EQ(engine.log().errorCount(), 2u);
+}
+
+TEST(SceneList, NamesSceneFilesBesideItAndRefusesWhatItCannotRead) {
+    const auto dir = std::filesystem::temp_directory_path() / "sparkle-scene-list";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder.json");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    };
+    Engine good(quietConfig());
+    EXPECT_TRUE(good.registerScenesFromManifest(write("good.json", R"({"scenes": ["Menu", "Room"]})")));
+    ASSERT_EQ(good.scenes().size(), 2u);
+    EXPECT_EQ(good.scenes()[1].file, (dir / "Room.json").string());
+    for (const std::string& bad : {write("syntax.json", "{\"scenes\": ["),
+                                   write("entry.json", R"({"scenes": ["Menu", 3]})"),
+                                   write("no_list.json", R"({"rooms": []})"), (dir / "folder.json").string(),
+                                   (dir / "absent.json").string()}) {
+        Engine e(quietConfig());
+        EXPECT_FALSE(e.registerScenesFromManifest(bad)) << bad;
+        EXPECT_EQ(e.log().errorCount(), 1u) << bad;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

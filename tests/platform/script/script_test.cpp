@@ -103,6 +103,13 @@ TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
         {"expect log \"unclosed", "not closed"},
         {"release now", "unexpected 'now'"},
         {"screenshot", "expected the file"},
+        // Numbers beyond int, and nan or inf, must be refused before any conversion.
+        {"wait 1e300 frames", "whole number"},
+        {"move to 1, 2 over 1e300 frames", "whole number"},
+        {"expect key GameSound = 1e300", "whole number"},
+        {"wait nan s", "expected a time"},
+        {"wait until log \"x\" within infs", "expected the time-out"},
+        {"tap at nan, 1", "expected a point"},
     };
     std::string text = "wait 1 frame\n";
     for (const auto& c : cases) text += std::string(c.line) + "\n";
