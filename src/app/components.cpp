@@ -24,6 +24,8 @@
 #include "rooms/bedroom/bedroom.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/bedroom/vaccum_cleaner_drag.h"
+#include "rooms/study/study.h"
+#include "rooms/study/studyroom_drag.h"
 
 #include "flow/bg_sound_controller.h"
 #include "flow/concent_and_policy.h"
@@ -92,6 +94,9 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::Bedroom>();
     registry.add<game::BedroomDrag>();
     registry.add<game::VaccumCleanerDrag>();
+    // Study
+    registry.add<game::Study>();
+    registry.add<game::StudyroomDrag>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();
