@@ -2,10 +2,10 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/sprite_renderer.h"
-#include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom.h"
 #include "rooms/common/drag_motion.h"
 #include "rooms/common/pick_sound.h"
+#include "rooms/common/placing.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/common/silhouette.h"
 
@@ -73,12 +73,7 @@ void BedroomDrag::Place_Items(const std::string& firstObj, const std::string& se
     if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return;
 
     if (auto* drag = item.getComponent<BedroomDrag>()) drag->destroy();
-    destroyBoxCollider(item);
-    sh::ptween::stop(item);
-    setSortingLayer(item, "Default");
-    setSpriteColor(item, {0, 0, 0, 0});
-    lightUp(silhouette);
-    playPickSound(engine());
+    settleOnSilhouette(engine(), item, silhouette);
     silhouette.setParent(sceneObject(engine(), "allitems", "placing an item"));
 }
 
