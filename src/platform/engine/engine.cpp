@@ -535,12 +535,13 @@ void Engine::cancelInvoke(const Component& owner, std::string_view name) {
 void Engine::registerScene(SceneInfo scene) { scenes_.push_back(std::move(scene)); }
 
 bool Engine::registerScenesFromManifest(const std::string& manifestPath) {
-    // A folder opens as a stream but throws on reading.
+    nlohmann::json doc;  // stays null, and is refused, unless a file is read
     std::error_code ec;
-    const bool isFile = std::filesystem::is_regular_file(manifestPath, ec);
-    std::ifstream in(manifestPath);
-    const nlohmann::json doc = isFile ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    if (!isFile || doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") ||
+    if (std::filesystem::is_regular_file(manifestPath, ec)) {  // a folder throws on reading
+        std::ifstream in(manifestPath);
+        doc = nlohmann::json::parse(in, nullptr, false);
+    }
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") ||
         !doc["scenes"].is_array()) {
         log_.error("scene list " + manifestPath + " is unreadable");
         return false;

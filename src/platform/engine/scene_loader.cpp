@@ -69,9 +69,10 @@ private:
         if (depth >= kMaxIncludeDepth)
             return error(file, parentPath, "includes nest too deep (a cycle?) at '" + rel + "'");
         const fs::path incPath = fs::path(file).parent_path() / rel;
-        // A folder opens as a stream but throws on reading; a device could block.
+        // A folder opens as a stream but throws on reading; a device or pipe could block.
         std::error_code ec;
-        if (!fs::is_regular_file(incPath, ec)) return error(file, parentPath, "missing include '" + rel + "'");
+        if (!fs::is_regular_file(incPath, ec))
+            return error(file, parentPath, "missing include '" + rel + "'");
         std::ifstream in(incPath);
         if (!in) return error(file, parentPath, "missing include '" + rel + "'");
         const std::string incFile = incPath.lexically_normal().string();
@@ -220,7 +221,7 @@ SceneLoadResult parseSceneText(const std::string& text, const std::string& fileN
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::exception& e) {  // a number beyond a double is out_of_range, not parse_error
+    } catch (const json::exception& e) {  // a number beyond a double is out_of_range
         result.errors.push_back({fileName, "", std::string("not valid JSON: ") + e.what()});
         return result;
     }
