@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -332,8 +333,11 @@ ParseResult parse(const std::string& text, const std::string& fileName) {
 }
 
 ParseResult parseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder opens like a file and reads as nothing: it would pass as an empty script.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open() || !in) {
         ParseResult r;
         r.script.file = path;
         r.errors.push_back({0, "cannot read the script"});

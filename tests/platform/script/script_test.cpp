@@ -128,10 +128,12 @@ TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
     EXPECT_EQ(r.script.lines.front().number, 1);
 }
 
-TEST(Script, UnreadableFileIsAnError) {
-    const ParseResult r = parseFile("/nonexistent/x.play");
-    ASSERT_EQ(r.errors.size(), 1u);
-    EXPECT_EQ(r.errors[0].line, 0);
+TEST(Script, UnreadableFileOrAFolderIsAnError) {
+    for (const char* path : {"/nonexistent/x.play", "/tmp"}) {
+        const ParseResult r = parseFile(path);
+        ASSERT_EQ(r.errors.size(), 1u) << path;
+        EXPECT_EQ(r.errors[0].line, 0) << path;
+    }
 }
 
 }  // namespace
