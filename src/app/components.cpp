@@ -26,6 +26,8 @@
 #include "rooms/bedroom/vaccum_cleaner_drag.h"
 #include "rooms/study/study.h"
 #include "rooms/study/studyroom_drag.h"
+#include "rooms/kitchen/kitchen.h"
+#include "rooms/kitchen/kitchen_drag.h"
 
 #include "flow/bg_sound_controller.h"
 #include "flow/concent_and_policy.h"
@@ -97,6 +99,9 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Study
     registry.add<game::Study>();
     registry.add<game::StudyroomDrag>();
+    // Kitchen
+    registry.add<game::Kitchen>();
+    registry.add<game::KitchenDrag>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();

@@ -15,6 +15,14 @@ sh::ObjectRef sceneObject(sh::Engine& engine, std::string_view name, std::string
     return obj;
 }
 
+sh::ObjectRef childOf(sh::ObjectRef obj, int index, std::string_view use) {
+    if (obj.childCount() > index) return obj.child(index);
+    if (obj)
+        obj.engine()->log().error("scene fault: '" + obj.name() + "' has no child " +
+                                  std::to_string(index) + " for " + std::string(use));
+    return {};
+}
+
 void playAudio(sh::ObjectRef obj, std::string_view use) {
     if (auto* a = partOf<sh::AudioSource>(obj, use)) a->play();
 }

@@ -14,6 +14,9 @@ namespace game {
 // The object named `name`; none, with the fault logged, when the scene lacks it.
 sh::ObjectRef sceneObject(sh::Engine& engine, std::string_view name, std::string_view use);
 
+// Child `index` of `obj`, such as a close-up's group; none, with the fault logged, when obj lacks it.
+sh::ObjectRef childOf(sh::ObjectRef obj, int index, std::string_view use);
+
 // The component T of `obj`; nullptr, with the fault logged, when obj is gone or lacks it.
 template <class T>
 T* partOf(sh::ObjectRef obj, std::string_view use) {

@@ -24,16 +24,6 @@ constexpr sh::Vec3 kBooksTrayIn{0, -2.57f, 0};
 constexpr sh::Vec3 kDustbinIn{3.46f, -1.65f, 0};
 constexpr sh::Vec3 kDustbinOut{3.46f, -10, 0};
 
-// The group a check counts: a fixed child of a close-up. None, with the fault logged once at the
-// start, when the close-up lacks it.
-sh::ObjectRef groupChild(sh::ObjectRef view, int index, const char* what) {
-    if (view.childCount() > index) return view.child(index);
-    if (view)
-        view.engine()->log().error("scene fault: '" + view.name() + "' has no child " +
-                                   std::to_string(index) + " for " + what);
-    return {};
-}
-
 }  // namespace
 
 void Study::handlers(sh::HandlerTable<Study>& h) {
@@ -64,8 +54,8 @@ void Study::start() {
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
     checkAll = checkTable = checkWardrobe = countItems = dustibWasteCheck = checkBooks =
         checkFloor = false;
-    pencilsBasket_ = groupChild(tablePopup, 0, "the pencil count");
-    allBooks_ = groupChild(booksPopup, 1, "the book count");
+    pencilsBasket_ = childOf(tablePopup, 0, "the pencil count");
+    allBooks_ = childOf(booksPopup, 1, "the book count");
 }
 
 void Study::update() {

@@ -1,0 +1,184 @@
+#include "rooms/kitchen/kitchen_drag.h"
+
+#include "effects/scale_btn_effect.h"
+#include "flow/game_manager.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/box_collider.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/paramtween/param_tween.h"
+#include "rooms/common/drag_motion.h"
+#include "rooms/common/group_counts.h"
+#include "rooms/common/pick_sound.h"
+#include "rooms/common/placing.h"
+#include "rooms/common/scene_parts.h"
+#include "rooms/common/silhouette.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kShelfItemsBeforePan = 6;
+
+void callKitchen(sh::Engine& engine, void (Kitchen::*call)(sh::ObjectRef), sh::ObjectRef obj) {
+    if (auto* room = partOf<Kitchen>(sceneObject(engine, "Kitchen", "a hand-over"), "a hand-over"))
+        (room->*call)(obj);
+}
+
+void removePulse(sh::ObjectRef obj) {
+    if (auto* pulse = obj.getComponent<ScaleBtnEffect>()) pulse->destroy();
+    sh::ptween::stop(obj);
+}
+
+}  // namespace
+
+bool insideSinkArea(sh::Vec3 p) { return p.x > -2.26f && p.x < 2.55f && p.y > -1.05f && p.y < 1.74f; }
+bool insideWaterArea(sh::Vec3 p) { return p.x > -1.27f && p.x < 0.71f && p.y > -0.25f && p.y < 1.18f; }
+bool insideScrubArea(sh::Vec3 p) { return p.x > -1.38f && p.x < 2.17f && p.y > -2.31f && p.y < 2.2f; }
+
+// The kitchen attaches this at run time; it declares the rest of what this needs.
+void KitchenDrag::lookups(sh::Lookups& l) {
+    pickSoundLookups(l);
+    l.object("Kitchen", "Kitchen");
+    l.object("allFridgeItems");
+    l.object("allKitchenItems");
+    l.object("pan2");
+}
+
+void KitchenDrag::awake() {
+    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
+    pos = gameObject().localPosition();
+    var = sh::CompRef<Kitchen>(partOf<Kitchen>(sceneObject(engine(), "Kitchen", "a kitchen drag"),
+                                               "a kitchen drag"));
+}
+
+bool KitchenDrag::hasSilhouette() const {
+    return gameObject().compareTag("FridgeItems") || gameObject().compareTag("KitchenItems");
+}
+
+void KitchenDrag::onPointerDown() {
+    const sh::ObjectRef self = gameObject();
+    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    playPickSound(engine());
+    if (hasSilhouette()) {
+        const float alpha = self.compareTag("FridgeItems") ? kShadowAlpha : kShelfShadowAlpha;
+        showShadow(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"), alpha);
+        setSortingLayer(self, "ConsentButtons");
+    } else if (self.compareTag("KitchenBowls")) {
+        setSortingLayer(self, "ConsentButtons");
+        for (int i = 0; i < self.childCount(); ++i) setSortingLayer(self.child(i), "ConsentButtons");
+    } else if (self.name() == "dish-wash-liquid") {
+        setSortingLayer(self, "ConsentButtons");
+    }
+    raise(Notification::Down);
+}
+
+void KitchenDrag::onPointerDrag() {
+    const sh::ObjectRef self = gameObject();
+    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
+    const bool moved = sampleMovement(a, cpos, self.position());
+    if (self.compareTag("FridgeItems"))
+        Place_FridgeItems(self.name(), silhouetteName(self.name()));
+    if (self.compareTag("KitchenItems"))
+        Place_KitchenItems(self.name(), silhouetteName(self.name()));
+    if (self.compareTag("KitchenBowls")) carryBowl(moved);
+    if (self.name() == "dish-wash-liquid") pourWhenOverSink();
+    if (self.name() == "sponge") scrub(moved);
+    raise(Notification::Move);
+}
+
+void KitchenDrag::onPointerUp() {
+    const sh::ObjectRef self = gameObject();
+    setSortingLayer(self, "Default");
+    self.setLocalPosition(pos);
+    if (hasSilhouette())
+        hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"));
+    if (self.name() == "Cleaner-spray") {
+        if (auto* animator = partOf<sh::Animator>(childOf(self, 0, "the spray"), "the spray")) {
+            animator->rebind();
+            animator->setEnabled(false);
+        }
+        stopParticles(childOf(self, 1, "the spray"), "the spray");
+    }
+    if (self.compareTag("KitchenBowls"))
+        for (int i = 0; i < self.childCount(); ++i) setSortingLayer(self.child(i), "Default");
+    raise(Notification::Up);
+}
+
+bool KitchenDrag::place(const std::string& firstObj, const std::string& secObj, const char* group) {
+    const sh::ObjectRef item = sceneObject(engine(), firstObj, "placing");
+    const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing");
+    if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return false;
+    if (auto* drag = item.getComponent<KitchenDrag>()) drag->destroy();
+    if (auto* pulse = item.getComponent<ScaleBtnEffect>()) pulse->destroy();
+    settleOnSilhouette(engine(), item, silhouette);
+    silhouette.setParent(sceneObject(engine(), group, "placing"));
+    return true;
+}
+
+void KitchenDrag::Place_FridgeItems(const std::string& firstObj, const std::string& secObj) {
+    place(firstObj, secObj, "allFridgeItems");
+}
+
+void KitchenDrag::Place_KitchenItems(const std::string& firstObj, const std::string& secObj) {
+    if (!place(firstObj, secObj, "allKitchenItems")) return;
+    if (groupFull(sceneObject(engine(), "allKitchenItems", "the last shelf item"), kShelfItemsBeforePan))
+        makeKitchenDraggable(sceneObject(engine(), "pan2", "the last shelf item"));
+}
+
+void KitchenDrag::handOver(bool keepCollider) {
+    destroy();
+    if (!keepCollider) destroyBoxCollider(gameObject());
+    removePulse(gameObject());
+}
+
+void KitchenDrag::carryBowl(bool moved) {
+    const sh::ObjectRef self = gameObject();
+    GameManager& game = GameManager::Instance(engine());
+    if (game.bowlCheck) {
+        if (!insideSinkArea(self.position())) return;
+        destroy();
+        removePulse(self);
+        if (auto* box = self.getComponent<sh::BoxCollider>()) box->setEnabled(false);
+        game.bowlCheck = false;
+        callKitchen(engine(), &Kitchen::bowlPos, self);
+        return;
+    }
+    if (!moved || !insideWaterArea(self.position()) || !var) return;
+    const sh::ObjectRef foam = childOf(var.get()->bowlInWork(), 1, "the rinse");
+    if (!foam) return;
+    const float alpha = spriteColor(foam).a;
+    if (alpha > 0) {
+        setSpriteColor(foam, {1, 1, 1, alpha - kRubStep});
+        return;
+    }
+    handOver(false);
+    callKitchen(engine(), &Kitchen::bowlWashedOut, self);
+}
+
+void KitchenDrag::pourWhenOverSink() {
+    if (!insideSinkArea(gameObject().position())) return;
+    handOver(true);
+    callKitchen(engine(), &Kitchen::dishWasherPlace, gameObject());
+}
+
+void KitchenDrag::scrub(bool moved) {
+    if (!moved || !insideScrubArea(gameObject().position()) || !var) return;
+    const sh::ObjectRef bowl = var.get()->bowlInWork();
+    const sh::ObjectRef dirt = childOf(bowl, 0, "the scrub");
+    const sh::ObjectRef foam = childOf(bowl, 1, "the scrub");
+    if (!dirt || !foam) return;
+    const float f = spriteColor(foam).a;
+    if (f < 1) {
+        setSpriteColor(dirt, {1, 1, 1, spriteColor(dirt).a - kRubStep});
+        setSpriteColor(foam, {1, 1, 1, f + kRubStep});
+        return;
+    }
+    // The sponge comes back for every bowl, so its collider is switched off, not removed.
+    handOver(true);
+    if (auto* box = gameObject().getComponent<sh::BoxCollider>()) box->setEnabled(false);
+    setSortingLayer(gameObject(), "Default");
+    callKitchen(engine(), &Kitchen::spongeOut, gameObject());
+}
+
+}  // namespace game

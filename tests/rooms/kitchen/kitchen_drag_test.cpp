@@ -1,0 +1,161 @@
+#include "rooms/kitchen/kitchen_drag.h"
+
+#include "flow/game_manager.h"
+#include "rooms/kitchen/kitchen_parts.h"
+
+namespace game::test {
+namespace {
+
+using KitchenDragging = KitchenParts;
+
+bool pickSoundPlaying(sh::Engine& engine) {
+    for (int n = 1; n <= 6; ++n)
+        if (engine.find("random" + std::to_string(n)).getComponent<sh::AudioSource>()->isPlaying())
+            return true;
+    return false;
+}
+
+TEST_F(KitchenDragging, AnItemIsPlacedInTheFirstFrameWithinTheWindowWithoutLettingGo) {
+    open("fridge-button");
+    const sh::ObjectRef food = foods[0];
+    const sh::ObjectRef place = engine.find("food1_a");
+    press(food.position());
+    EXPECT_EQ(colorOf(place), (sh::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(layerOf(food), "ConsentButtons");
+    dragPath(food.position(), place.position() + sh::Vec3{0.31f, 0.1f, 0}, 8);
+    EXPECT_TRUE(food.getComponent<KitchenDrag>());
+    moveTo(place.position() + sh::Vec3{0.29f, 0.1f, 0});
+    step();
+    EXPECT_FALSE(food.getComponent<KitchenDrag>());
+    EXPECT_FALSE(food.getComponent<sh::BoxCollider>());
+    EXPECT_EQ(colorOf(food).a, 0.0f);
+    EXPECT_EQ(layerOf(food), "Default");
+    EXPECT_EQ(place.parent(), allFridge);
+    release();
+    seconds(1.1);
+    EXPECT_EQ(colorOf(place), (sh::Color{1, 1, 1, 1}));
+    EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
+}
+
+class ReleasedAway : public KitchenParts, public ::testing::WithParamInterface<sh::Vec3> {};
+
+TEST_P(ReleasedAway, AnItemLetGoOutsideTheWindowSpringsBackAndItsShadowGoes) {
+    open("shelf-button");
+    const sh::ObjectRef item = shelfItems[2];
+    const sh::ObjectRef place = engine.find(item.name() + "_a");
+    const sh::Vec3 rest = item.localPosition();
+    press(item.position());
+    EXPECT_EQ(colorOf(place), (sh::Color{0, 0, 0, 0.3f}));
+    dragPath(item.position(), place.position() + GetParam(), 8);
+    release();
+    EXPECT_EQ(item.localPosition(), rest);
+    EXPECT_EQ(colorOf(place).a, 0.0f);
+    EXPECT_EQ(layerOf(item), "Default");
+    EXPECT_TRUE(item.getComponent<KitchenDrag>());
+    EXPECT_EQ(allKitchen.childCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, ReleasedAway,
+                         ::testing::Values(sh::Vec3{0.3f, 0, 0}, sh::Vec3{0, -0.3f, 0},
+                                           sh::Vec3{-0.5f, 0.5f, 0}, sh::Vec3{0.1f, -0.35f, 0}));
+
+TEST_F(KitchenDragging, TheSixthShelfItemBringsPanTwoAndPanTwoFinishesTheShelf) {
+    open("shelf-button");
+    const sh::ObjectRef pan2 = engine.find("pan2");
+    for (size_t i = 0; i < shelfItems.size(); ++i) {
+        EXPECT_FALSE(pan2.getComponent<KitchenDrag>()) << i;
+        drag(shelfItems[i], engine.find(shelfItems[i].name() + "_a").position());
+    }
+    EXPECT_EQ(allKitchen.childCount(), 6);
+    ASSERT_TRUE(pan2.getComponent<KitchenDrag>());
+    EXPECT_TRUE(pan2.getComponent<ScaleBtnEffect>());
+    drag(pan2, engine.find("pan2_a").position());
+    EXPECT_EQ(allKitchen.childCount(), 7);
+    seconds(3);
+    EXPECT_TRUE(room->shelfDone());
+    EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
+}
+
+TEST_F(KitchenDragging, TheSpongeActsOnlyWhileMovingAndHandsOverAtFullFoam) {
+    const sh::ObjectRef foam = bowls[0].child(1);
+    const sh::ObjectRef dirt = bowls[0].child(0);
+    sinkView.setActive(true);
+    spongeObj.setPosition({0.5f, 0, 0});
+    spongeObj.addComponent<KitchenDrag>();
+    step();
+    press(spongeObj.position());
+    EXPECT_TRUE(pickSoundPlaying(engine));
+    for (int i = 0; i < 10; ++i) moveTo({0.5f, 0, 0});
+    EXPECT_EQ(colorOf(foam).a, 0.0f);
+    int acting = 0;
+    for (int frame = 0; frame < 100 && spongeObj.getComponent<KitchenDrag>(); ++frame) {
+        const float before = colorOf(foam).a;
+        moveTo({frame % 2 ? 0.6f : 0.4f, 0, 0});
+        if (colorOf(foam).a != before) ++acting;
+    }
+    EXPECT_EQ(acting, 20);  // 0.05 at a time; the next acting frame hands the sponge over
+    EXPECT_GE(colorOf(foam).a, 1.0f);
+    EXPECT_LT(colorOf(dirt).a, 0.0f + 0.01f);
+    EXPECT_FALSE(spongeObj.getComponent<KitchenDrag>());
+    EXPECT_EQ(layerOf(spongeObj), "Default");
+}
+
+TEST_F(KitchenDragging, RinsingLowersTheFoamAndHandsTheBowlOverAtZero) {
+    const sh::ObjectRef bowl = bowls[0];
+    const sh::ObjectRef foam = bowl.child(1);
+    foam.getComponent<sh::SpriteRenderer>()->color = {1, 1, 1, 0.2f};
+    GameManager::Instance(engine).bowlCheck = false;
+    sinkView.setActive(true);
+    bowl.setPosition({0, 0.5f, 0});
+    bowl.addComponent<KitchenDrag>();
+    step();
+    press(bowl.position());
+    EXPECT_EQ(layerOf(foam), "ConsentButtons");
+    moveTo({0.1f, 0.5f, 0});
+    moveTo({0.2f, 0.5f, 0});
+    EXPECT_NEAR(colorOf(foam).a, 0.15f, 1e-4);
+    for (int i = 0; i < 20; ++i) moveTo({i % 2 ? 0.1f : 0.2f, 0.5f, 0});
+    EXPECT_LE(colorOf(foam).a, 0.0f);
+    EXPECT_FALSE(bowl.getComponent<KitchenDrag>());
+    EXPECT_FALSE(bowl.getComponent<sh::BoxCollider>());
+    EXPECT_EQ(Kitchen::bowlCleanCount(engine), 2);
+}
+
+TEST_F(KitchenDragging, TheDirtyBowlIsHandedOverWhenItOnlyPassesThroughTheSink) {
+    const sh::ObjectRef bowl = bowls[0];
+    sinkView.setActive(true);
+    bowl.setPosition({-4, 0.5f, 0});
+    bowl.addComponent<KitchenDrag>();
+    step();
+    press(bowl.position());
+    EXPECT_TRUE(pickSoundPlaying(engine));
+    dragPath(bowl.position(), {4, 0.5f, 0}, 8);
+    EXPECT_FALSE(bowl.getComponent<KitchenDrag>());
+    EXPECT_FALSE(bowl.getComponent<sh::BoxCollider>()->enabled());
+    EXPECT_FALSE(GameManager::Instance(engine).bowlCheck);
+    release();
+    EXPECT_LT(bowl.position().x, 2.55f);  // no spring back: the kitchen has it
+}
+
+struct AreaCase {
+    bool (*inside)(sh::Vec3);
+    sh::Vec3 point;
+    bool expected;
+};
+
+class Areas : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(Areas, BoundsAreStrict) {
+    EXPECT_EQ(GetParam().inside(GetParam().point), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sink, Areas,
+    ::testing::Values(AreaCase{insideSinkArea, {0, 0, 0}, true}, AreaCase{insideSinkArea, {-2.26f, 0, 0}, false},
+                      AreaCase{insideSinkArea, {2.54f, 1.73f, 0}, true}, AreaCase{insideSinkArea, {0, 1.74f, 0}, false},
+                      AreaCase{insideWaterArea, {0.7f, 1.17f, 0}, true}, AreaCase{insideWaterArea, {0, -0.25f, 0}, false},
+                      AreaCase{insideWaterArea, {0.71f, 0, 0}, false}, AreaCase{insideScrubArea, {-1.37f, -2.3f, 0}, true},
+                      AreaCase{insideScrubArea, {2.17f, 0, 0}, false}, AreaCase{insideScrubArea, {0, 2.2f, 0}, false}));
+
+}  // namespace
+}  // namespace game::test
