@@ -28,6 +28,8 @@
 #include "rooms/study/studyroom_drag.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/kitchen/kitchen_drag.h"
+#include "rooms/living/living.h"
+#include "rooms/living/livingroom_drag.h"
 
 #include "flow/bg_sound_controller.h"
 #include "flow/concent_and_policy.h"
@@ -102,6 +104,9 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Kitchen
     registry.add<game::Kitchen>();
     registry.add<game::KitchenDrag>();
+    // Living room
+    registry.add<game::Living>();
+    registry.add<game::LivingroomDrag>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();

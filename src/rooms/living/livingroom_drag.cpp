@@ -1,0 +1,177 @@
+#include "rooms/living/livingroom_drag.h"
+
+#include <cmath>
+
+#include "effects/scale_btn_effect.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/paramtween/param_tween.h"
+#include "rooms/common/drag_motion.h"
+#include "rooms/common/pick_sound.h"
+#include "rooms/common/placing.h"
+#include "rooms/common/scene_parts.h"
+#include "rooms/common/silhouette.h"
+#include "rooms/living/living.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSprayStep = 0.009f;
+constexpr float kWipeStep = 0.05f;
+
+sh::Color whiteWithAlpha(float a) { return {1, 1, 1, a}; }
+
+// The bottle's first child runs the spray animation, its second the mist.
+sh::ObjectRef sprayPart(sh::ObjectRef bottle, int index) {
+    return childOf(bottle, index, "the spray bottle");
+}
+
+sh::Animator* sprayAnimation(sh::ObjectRef bottle) {
+    return partOf<sh::Animator>(sprayPart(bottle, 0), "the spray animation");
+}
+
+// Whether the world box of `obj`'s sprite (centred on the object) holds `p`.
+bool spriteHolds(sh::ObjectRef obj, sh::Vec3 p) {
+    const auto* s = obj.getComponent<sh::SpriteRenderer>();
+    if (!s) return false;
+    const sh::Vec3 c = obj.position();
+    const sh::Vec3 scale = obj.lossyScale();
+    const float hx = s->size.x * std::abs(scale.x) / 2, hy = s->size.y * std::abs(scale.y) / 2;
+    return p.x >= c.x - hx && p.x <= c.x + hx && p.y >= c.y - hy && p.y <= c.y + hy;
+}
+
+// The patch's spray layer: its first child.
+sh::ObjectRef foamOf(sh::ObjectRef patch) { return childOf(patch, 0, "the spray layer"); }
+
+}  // namespace
+
+bool insideWindowArea(sh::Vec3 p) {
+    return p.x > -3.16f && p.x < 1.67f && p.y > -3.11f && p.y < 1.26f;
+}
+
+// The controller attaches this at run time; it declares what it needs here.
+void LivingroomDrag::lookups(sh::Lookups& l) {
+    pickSoundLookups(l);
+    l.object("alldiscs");
+    l.object("window-dirt1", "SpriteRenderer");
+    l.object("window-dirt2", "SpriteRenderer");
+    l.object("spray", "AudioSource");
+    l.object("rubbing", "AudioSource");
+}
+
+void LivingroomDrag::awake() {
+    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>())
+        sortorder = s->sortingOrder;
+    pos = gameObject().localPosition();
+}
+
+bool LivingroomDrag::isSpray() const { return gameObject().name() == "Cleaner-spray"; }
+bool LivingroomDrag::isWiper() const { return gameObject().name() == "viper"; }
+
+void LivingroomDrag::onPointerDown() {
+    const sh::ObjectRef self = gameObject();
+    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    playPickSound(engine());
+    if (isSpray()) {
+        setSortingLayer(self, "ConsentButtons");
+        if (auto* spraying = sprayAnimation(self)) spraying->setEnabled(true);
+        playParticles(sprayPart(self, 1), "the spray mist");
+    }
+    if (isWiper()) setSortingLayer(self, "ConsentButtons");
+    if (self.compareTag("Discs")) {
+        showShadow(sceneObject(engine(), silhouetteName(self.name()), "a disc's silhouette"));
+        setSortingLayer(self, "ConsentButtons");
+    }
+    // The pulse halts while the object is held.
+    sh::ptween::pause(self);
+    raise(Notification::Down);
+}
+
+void LivingroomDrag::onPointerDrag() {
+    const sh::ObjectRef self = gameObject();
+    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
+    const bool moved = sampleMovement(a, cpos, self.position());
+    if (self.compareTag("Discs")) Place_Discs(self.name(), silhouetteName(self.name()));
+    const bool acting = moved && insideWindowArea(self.position());
+    if (acting && isSpray())
+        if (const sh::ObjectRef patch = patchUnder()) spray(patch);
+    if (acting && isWiper())
+        if (const sh::ObjectRef patch = patchUnder()) wipe(patch);
+    raise(Notification::Move);
+}
+
+void LivingroomDrag::onPointerUp() {
+    const sh::ObjectRef self = gameObject();
+    engine().app().setCursorVisible(true);
+    setSortingLayer(self, "Default");
+    self.setLocalPosition(pos);
+    if (isSpray()) {
+        if (auto* spraying = sprayAnimation(self)) {
+            spraying->rebind();
+            spraying->setEnabled(false);
+        }
+        stopParticles(sprayPart(self, 1), "the spray mist");
+        const sh::ObjectRef sound = sceneObject(engine(), "spray", "the spray sound");
+        if (audioPlaying(sound, "the spray sound")) stopAudio(sound, "the spray sound");
+    }
+    if (self.compareTag("Discs"))
+        hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "a disc's silhouette"));
+    sh::ptween::resume(self);
+    raise(Notification::Up);
+}
+
+sh::ObjectRef LivingroomDrag::patchUnder() const {
+    const sh::Vec3 p = gameObject().position();
+    for (const char* name : {"window-dirt1", "window-dirt2"}) {
+        const sh::ObjectRef patch = sceneObject(engine(), name, "the window");
+        if (patch && spriteHolds(patch, p)) return patch;
+    }
+    return {};
+}
+
+void LivingroomDrag::spray(sh::ObjectRef patch) {
+    const sh::ObjectRef foam = foamOf(patch);
+    if (!foam) return;
+    const sh::ObjectRef sound = sceneObject(engine(), "spray", "the spray sound");
+    const float f = spriteColor(foam).a;
+    if (f < 1) {
+        if (!audioPlaying(sound, "the spray sound")) playAudio(sound, "the spray sound");
+        setSpriteColor(foam, whiteWithAlpha(f + kSprayStep));
+        return;
+    }
+    if (audioPlaying(sound, "the spray sound")) stopAudio(sound, "the spray sound");
+    setSortingLayer(gameObject(), "Default");
+    LivingWindows& w = Living::windows(engine());
+    (patch.name() == "window-dirt1" ? w.windowSide2 : w.windowSide1) = true;
+}
+
+void LivingroomDrag::wipe(sh::ObjectRef patch) {
+    const sh::ObjectRef foam = foamOf(patch);
+    if (!foam) return;
+    const sh::ObjectRef sound = sceneObject(engine(), "rubbing", "the wiping sound");
+    const float f = spriteColor(foam).a;
+    if (f > 0) {
+        if (!audioPlaying(sound, "the wiping sound")) playAudio(sound, "the wiping sound");
+        setSpriteColor(foam, whiteWithAlpha(f - kWipeStep));
+        setSpriteColor(patch, whiteWithAlpha(spriteColor(patch).a - kWipeStep));
+        return;
+    }
+    if (audioPlaying(sound, "the wiping sound")) stopAudio(sound, "the wiping sound");
+    setSortingLayer(gameObject(), "Default");
+    LivingWindows& w = Living::windows(engine());
+    (patch.name() == "window-dirt1" ? w.windowCleanSide1 : w.windowCleanSide2) = true;
+}
+
+void LivingroomDrag::Place_Discs(const std::string& firstObj, const std::string& secObj) {
+    const sh::ObjectRef disc = sceneObject(engine(), firstObj, "placing a disc");
+    const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing a disc");
+    if (!disc || !silhouette || !onSilhouette(disc.position(), silhouette.position())) return;
+    if (auto* drag = disc.getComponent<LivingroomDrag>()) drag->destroy();
+    if (auto* pulse = disc.getComponent<ScaleBtnEffect>()) pulse->destroy();
+    settleOnSilhouette(engine(), disc, silhouette);
+    silhouette.setParent(sceneObject(engine(), "alldiscs", "placing a disc"));
+}
+
+}  // namespace game
