@@ -71,13 +71,13 @@ void Living::checkSpray() {
     if (!w.windowSide1 || !w.windowSide2 || w.bothWindows) return;
     praise(engine());
     stopParticles(childOf(sprayBottle, 1, "the spray mist"), "the spray mist");
-    if (auto* spraying =
-            partOf<sh::Animator>(childOf(sprayBottle, 0, "the spray animation"), "the spray animation"))
+    if (auto* spraying = partOf<sh::Animator>(childOf(sprayBottle, 0, "the spray animation"),
+                                              "the spray animation"))
         spraying->setEnabled(false);
     sendToolAway(sprayBottle, [this] {
-        sh::tween::moveTo(viper, kToolIn, 0.7)
-            .ease(sh::Ease::OutBack)
-            .onComplete(*this, [this] { makeDraggable<LivingroomDrag>(viper); });
+        sh::tween::moveTo(viper, kToolIn, 0.7).ease(sh::Ease::OutBack).onComplete(*this, [this] {
+            makeDraggable<LivingroomDrag>(viper);
+        });
     });
     w.bothWindows = true;
 }
@@ -214,7 +214,9 @@ void Living::closeTask(std::function<void()> swap, bool& done) {
     });
 }
 
-void Living::next() { engine().loadScene(1); }
+void Living::next() {
+    engine().loadScene(1);
+}
 
 void Living::setOverlayBlocking(bool on) {
     if (auto* box = partOf<sh::BoxCollider>(fadeScene, "the overlay")) box->setEnabled(on);

@@ -21,7 +21,9 @@ namespace {
 constexpr float kSprayStep = 0.009f;
 constexpr float kWipeStep = 0.05f;
 
-sh::Color whiteWithAlpha(float a) { return {1, 1, 1, a}; }
+sh::Color whiteWithAlpha(float a) {
+    return {1, 1, 1, a};
+}
 
 // The bottle's first child runs the spray animation, its second the mist.
 sh::ObjectRef sprayPart(sh::ObjectRef bottle, int index) {
@@ -43,7 +45,9 @@ bool spriteHolds(sh::ObjectRef obj, sh::Vec3 p) {
 }
 
 // The patch's spray layer: its first child.
-sh::ObjectRef foamOf(sh::ObjectRef patch) { return childOf(patch, 0, "the spray layer"); }
+sh::ObjectRef foamOf(sh::ObjectRef patch) {
+    return childOf(patch, 0, "the spray layer");
+}
 
 }  // namespace
 
@@ -67,8 +71,12 @@ void LivingroomDrag::awake() {
     pos = gameObject().localPosition();
 }
 
-bool LivingroomDrag::isSpray() const { return gameObject().name() == "Cleaner-spray"; }
-bool LivingroomDrag::isWiper() const { return gameObject().name() == "viper"; }
+bool LivingroomDrag::isSpray() const {
+    return gameObject().name() == "Cleaner-spray";
+}
+bool LivingroomDrag::isWiper() const {
+    return gameObject().name() == "viper";
+}
 
 void LivingroomDrag::onPointerDown() {
     const sh::ObjectRef self = gameObject();

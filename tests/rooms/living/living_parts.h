@@ -127,14 +127,11 @@ class LivingParts : public RoomScene {
         for (int i = 0; i < n; ++i) engine.createObject("piece", group);
     }
     LivingWindows& windows() { return Living::windows(engine); }
-    sh::Animator* sprayAnimation() {
-        return bottle.child(0).getComponent<sh::Animator>();
-    }
+    sh::Animator* sprayAnimation() { return bottle.child(0).getComponent<sh::Animator>(); }
 
   public:
-    sh::ObjectRef sofaView, toysBox, tvView, alldiscs, windowView, bottle, mist, viper,
-        spraySound, rubbing, sofaDirt, tvDirt, windowDirt, sofaClean, tvClean, windowClean, next,
-        stars;
+    sh::ObjectRef sofaView, toysBox, tvView, alldiscs, windowView, bottle, mist, viper, spraySound,
+        rubbing, sofaDirt, tvDirt, windowDirt, sofaClean, tvClean, windowClean, next, stars;
     std::vector<sh::ObjectRef> toys, discs, patches;
     Living* room = nullptr;
 };

@@ -25,7 +25,9 @@ class LivingDrag : public LivingParts {
     void wiggle(sh::Vec3 at, int frames) {
         for (int i = 0; i < frames; ++i) moveTo(at + sh::Vec3{i % 2 ? 0.01f : -0.01f, 0, 0});
     }
-    static void tint(sh::ObjectRef o, sh::Color c) { o.getComponent<sh::SpriteRenderer>()->color = c; }
+    static void tint(sh::ObjectRef o, sh::Color c) {
+        o.getComponent<sh::SpriteRenderer>()->color = c;
+    }
     sh::ObjectRef foam(int patch) { return patches[size_t(patch)].child(0); }
     bool anyPickSound() {
         for (int n = 1; n <= 6; ++n)
