@@ -67,7 +67,9 @@ TEST(Shell, FiveLoadingVisitsShowFiveInterstitialsWithTheCounterWrappingAtFour) 
     g.play(kToSelection);
     std::vector<int32_t> counts;
     for (int i = 0; i < 5; ++i) {
-        g.play(visit("kitchenButton", "Kitchen") + "tap next\nwait until scene Selection within 3s\nwait 0.5s\n");
+        // Out through the settings corner, which every room has, and back through the menu.
+        g.play(visit("kitchenButton", "Kitchen") +
+               "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\n" + kToSelection);
         counts.push_back(game::LoadingS::adCount(g.engine));
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3, 0, 1}));
