@@ -13,9 +13,11 @@ fi
 shots="${SPARKLE_DEMO_SHOTS:-$PWD/demo-screenshots}"
 mkdir -p "$shots"
 tour="$(mktemp -d)/tour.play"
-# The demo: menu, selection, loading, the bedroom cleaned, the study cleaned, home again.
-cat demo/to_bedroom.play tests/e2e/scripts/bedroom_{tidy,floor,mirror,finish}.play demo/to_study.play \
-    tests/e2e/scripts/study_{start,table,wardrobe,floor,finish}.play demo/home.play > "$tour"
+# The demo: menu, selection, loading, then the rooms cleaned one after another, home again.
+cat demo/to_bedroom.play tests/e2e/scripts/bedroom_{tidy,floor,mirror,finish}.play \
+    demo/to_study.play tests/e2e/scripts/study_{start,table,wardrobe,floor,finish}.play \
+    demo/to_living.play tests/e2e/scripts/living_{start,sofa,tv,window,finish}.play \
+    demo/home.play > "$tour"
 echo "There is no display here, so the demo plays headless instead."
 if ! ./build/sparkle-house --headless --play "$tour" --screenshots "$shots" \
     --prefs "$(mktemp -d)/settings.json" --log "$shots/demo.log" > "$shots/run.txt" 2>&1; then
@@ -23,5 +25,5 @@ if ! ./build/sparkle-house --headless --play "$tour" --screenshots "$shots" \
     echo "The demo failed; the whole output is in $shots/run.txt."
     exit 1
 fi
-echo "The demo played from the front menu through the bedroom and the study and back home."
+echo "The demo played from the front menu through the rooms and back home."
 echo "Screenshots of every stage are in $shots; its log is $shots/demo.log."
