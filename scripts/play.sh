@@ -17,6 +17,7 @@ tour="$(mktemp -d)/tour.play"
 cat demo/to_bedroom.play tests/e2e/scripts/bedroom_{tidy,floor,mirror,finish}.play \
     demo/to_study.play tests/e2e/scripts/study_{start,table,wardrobe,floor,finish}.play \
     demo/to_living.play tests/e2e/scripts/living_{start,sofa,tv,window,finish}.play \
+    demo/to_kitchen.play tests/e2e/scripts/kitchen_{start,fridge,shelf,sink,finish}.play \
     demo/home.play > "$tour"
 echo "There is no display here, so the demo plays headless instead."
 if ! ./build/sparkle-house --headless --play "$tour" --screenshots "$shots" \

@@ -37,7 +37,6 @@
 #include "flow/loading_s.h"
 #include "flow/main_menu.h"
 #include "flow/parental_gate.h"
-#include "flow/room_stand_in.h"
 #include "flow/sel.h"
 #include "flow/setting_panel.h"
 
@@ -87,7 +86,6 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::ExitDialog>();
     registry.add<game::ConcentAndPolicy>();
     registry.add<game::ParentalGate>();
-    registry.add<game::RoomStandIn>();
     // Room mechanics
     registry.add<game::SpriteButton>();
     registry.add<game::Drag>();

@@ -1,5 +1,5 @@
-// The whole bedroom played by script through the same pointer path a finger uses, in both task
-// orders, from the room's start to the room selection.
+// The bedroom's gates between its stages, checked between lines a finger plays (the whole room
+// in both task orders is played in rooms_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -21,42 +21,6 @@ std::string stages(const std::vector<std::string>& names) {
     for (const auto& n : names) text += e2e::readScript("bedroom_" + n + ".play");
     return text;
 }
-
-struct Order {
-    const char* name;
-    std::vector<std::string> stages;
-    friend void PrintTo(const Order& o, std::ostream* os) { *os << o.name; }
-};
-
-class BedroomPlay : public ::testing::TestWithParam<Order> {};
-
-TEST_P(BedroomPlay, CleansTheRoomAndReturnsToTheSelection) {
-    sh::Engine engine({.seed = 7, .echoLog = false, .registry = &e2e::gameRegistry()});
-    bool listed = false;
-    e2e::setUpGame(engine, listed);
-    ASSERT_TRUE(listed);
-    ASSERT_TRUE(engine.loadSceneNow("Bedroom"));
-
-    auto parsed = sh::script::parse(stages(GetParam().stages), GetParam().name);
-    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": "
-                                       << parsed.errors.front().message;
-    sh::script::Player player(engine, parsed.script);
-    sh::script::playHeadless(engine, player, 60 * 600);
-    EXPECT_FALSE(player.failed()) << player.failure();
-    EXPECT_TRUE(player.finished());
-    EXPECT_EQ(engine.activeSceneIndex(), 1);
-    EXPECT_EQ(engine.log().count("items placed"), 1u);
-    EXPECT_EQ(engine.log().count("show cleaner"), 1u);
-    EXPECT_EQ(engine.log().count("Bedroom cleaning done"), 1u);
-    for (const auto& line : engine.log().lines())
-        EXPECT_NE(line.level, sh::LogLevel::Error) << line.text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    BothOrders, BedroomPlay,
-    ::testing::Values(Order{"FloorFirst", {"tidy", "floor", "mirror", "finish"}},
-                      Order{"MirrorFirst", {"tidy", "mirror", "floor", "finish"}}),
-    [](const auto& order) { return std::string(order.param.name); });
 
 // The gates between the stages, checked between lines a finger plays.
 class BedroomGates : public ::testing::Test {
