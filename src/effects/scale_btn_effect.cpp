@@ -10,4 +10,9 @@ void ScaleBtnEffect::start() {
         {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"easetype", "OutSine"}, {"loopType", "pingPong"}});
 }
 
+void ScaleBtnEffect::removeFrom(sh::ObjectRef object) {
+    if (auto* pulse = object.getComponent<ScaleBtnEffect>()) pulse->destroy();
+    sh::ptween::stop(object);
+}
+
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 // Pulses its object's x and y scale toward 0.9 (an absolute scale) and back, for ever.
-// The pulse belongs to the object, not to this component: to end it, remove the component and
-// then stop the object's parameter tweens with sh::ptween::stop(object).
+// The pulse belongs to the object, not to this component: removeFrom() ends it.
 
 #include "platform/engine/component_type.h"
 
@@ -11,6 +10,10 @@ class ScaleBtnEffect : public sh::ComponentOf<ScaleBtnEffect> {
   public:
     static constexpr const char* kTypeName = "ScaleBtnEffect";
     void start() override;
+
+    // Ends `object`'s pulse: removes the component (at the end of the frame) and stops the
+    // object's parameter tweens, which run on without the component otherwise.
+    static void removeFrom(sh::ObjectRef object);
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "ads/mob_ads_network.h"
 #include "effects/scale_btn_effect.h"
 #include "platform/engine/box_collider.h"
-#include "platform/paramtween/param_tween.h"
 #include "platform/tween/tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/bedroom/vaccum_cleaner_drag.h"
@@ -13,6 +12,7 @@
 #include "rooms/common/group_counts.h"
 #include "rooms/common/pick_sound.h"
 #include "rooms/common/praise.h"
+#include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/common/silhouette.h"
 
@@ -43,8 +43,7 @@ void Bedroom::lookups(sh::Lookups& l) {
     l.object("floor_button", "SpriteButton");
     l.object("mirror_button", "SpriteButton");
     l.object("mirror_button", "ScaleBtnEffect");
-    l.object("stars", "ParticleSystem");
-    l.object("stars", "AudioSource");
+    roomDoneLookups(l);
     l.object("tool1");
     l.object("tool1_a");
     l.object("tool2_a");
@@ -87,11 +86,7 @@ void Bedroom::update() {
         dustibWasteCheck = true;
     }
     if (checkFloor && checkMirror && !checkBoth) {
-        engine().log().print("Bedroom cleaning done");
-        nextButton.setActive(true);
-        const sh::ObjectRef stars = sceneObject(engine(), "stars", "the room's end");
-        playParticles(stars, "the room's end");
-        playAudio(stars, "the room's end");
+        showRoomDone(engine(), "Bedroom cleaning done", nextButton);
         checkBoth = true;
     }
 }
@@ -104,8 +99,7 @@ void Bedroom::TapFloor(int32_t num) {
         flash(fadeScene, Flash::White, 0.2, *this, [this] { openFloor(); });
     } else if (buttonNames.name() == "mirror_button") {
         const sh::ObjectRef mirrorButton = sceneObject(engine(), "mirror_button", "the mirror task");
-        if (auto* pulse = mirrorButton.getComponent<ScaleBtnEffect>()) pulse->destroy();
-        sh::ptween::stop(mirrorButton);
+        ScaleBtnEffect::removeFrom(mirrorButton);
         flash(fadeScene, Flash::White, 0.2, *this, [this] { openMirror(); });
     }
 }

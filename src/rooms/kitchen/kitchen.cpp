@@ -7,11 +7,11 @@
 #include "flow/game_manager.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/sprite_renderer.h"
-#include "platform/paramtween/param_tween.h"
 #include "platform/tween/tween.h"
 #include "rooms/common/flash.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/praise.h"
+#include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/kitchen/kitchen_drag.h"
 
@@ -59,8 +59,7 @@ void Kitchen::lookups(sh::Lookups& l) {
         l.object(button, "BoxCollider");
         l.object(button, "ScaleBtnEffect");
     }
-    l.object("stars", "ParticleSystem");
-    l.object("stars", "AudioSource");
+    roomDoneLookups(l);
     l.object("water-null", "SpriteButton");
     l.object("water-null", "BoxCollider");
     l.object("waterpar", "ParticleSystem");
@@ -108,11 +107,7 @@ void Kitchen::update() {
         countKitchenItems = true;
     }
     if (kitchenCleanCheck1 && kitchenCleanCheck2 && kitchenCleanCheck3 && !kitchenCleanCheckAll) {
-        engine().log().print("scene ended");
-        nextButton.setActive(true);
-        const sh::ObjectRef stars = sceneObject(engine(), "stars", "the room's end");
-        playParticles(stars, "the room's end");
-        playAudio(stars, "the room's end");
+        showRoomDone(engine(), "scene ended", nextButton);
         kitchenCleanCheckAll = true;
     }
 }
@@ -134,8 +129,7 @@ void Kitchen::KitchenButtons(int32_t num) {
         return;
     }
     const sh::ObjectRef button = sceneObject(engine(), name, "a task button's pulse");
-    if (auto* pulse = button.getComponent<ScaleBtnEffect>()) pulse->destroy();
-    sh::ptween::stop(button);
+    ScaleBtnEffect::removeFrom(button);
     flash(fadeScene, Flash::White, 0.2, *this, [this, task] { open(task); });
 }
 

@@ -6,7 +6,6 @@
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/sprite_renderer.h"
-#include "platform/paramtween/param_tween.h"
 #include "rooms/common/drag_motion.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/pick_sound.h"
@@ -23,11 +22,6 @@ constexpr int kShelfItemsBeforePan = 6;
 void callKitchen(sh::Engine& engine, void (Kitchen::*call)(sh::ObjectRef), sh::ObjectRef obj) {
     if (auto* room = partOf<Kitchen>(sceneObject(engine, "Kitchen", "a hand-over"), "a hand-over"))
         (room->*call)(obj);
-}
-
-void removePulse(sh::ObjectRef obj) {
-    if (auto* pulse = obj.getComponent<ScaleBtnEffect>()) pulse->destroy();
-    sh::ptween::stop(obj);
 }
 
 }  // namespace
@@ -110,7 +104,7 @@ bool KitchenDrag::place(const std::string& firstObj, const std::string& secObj, 
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing");
     if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return false;
     if (auto* drag = item.getComponent<KitchenDrag>()) drag->destroy();
-    if (auto* pulse = item.getComponent<ScaleBtnEffect>()) pulse->destroy();
+    ScaleBtnEffect::removeFrom(item);
     settleOnSilhouette(engine(), item, silhouette);
     silhouette.setParent(sceneObject(engine(), group, "placing"));
     return true;
@@ -129,7 +123,7 @@ void KitchenDrag::Place_KitchenItems(const std::string& firstObj, const std::str
 void KitchenDrag::handOver(bool keepCollider) {
     destroy();
     if (!keepCollider) destroyBoxCollider(gameObject());
-    removePulse(gameObject());
+    ScaleBtnEffect::removeFrom(gameObject());
 }
 
 void KitchenDrag::carryBowl(bool moved) {
@@ -138,7 +132,7 @@ void KitchenDrag::carryBowl(bool moved) {
     if (game.bowlCheck) {
         if (!insideSinkArea(self.position())) return;
         destroy();
-        removePulse(self);
+        ScaleBtnEffect::removeFrom(self);
         if (auto* box = self.getComponent<sh::BoxCollider>()) box->setEnabled(false);
         game.bowlCheck = false;
         callKitchen(engine(), &Kitchen::bowlPos, self);

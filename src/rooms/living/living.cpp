@@ -7,12 +7,12 @@
 #include "mechanics/dustbin_col.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/box_collider.h"
-#include "platform/paramtween/param_tween.h"
 #include "platform/tween/tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/common/flash.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/praise.h"
+#include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/living/livingroom_drag.h"
 
@@ -37,8 +37,7 @@ void Living::lookups(sh::Lookups& l) {
         l.object(button, "BoxCollider");
         l.object(button, "ScaleBtnEffect");
     }
-    l.object("stars", "ParticleSystem");
-    l.object("stars", "AudioSource");
+    roomDoneLookups(l);
     l.object("dustbin", "DustbinCol");
     l.tag("Waste");
     l.tag("Discs");
@@ -130,11 +129,7 @@ void Living::checkRoom() {
     if (!livingroomCleanCheck1 || !livingroomCleanCheck2 || !livingroomCleanCheck3 ||
         livingroomCleanCheckAll)
         return;
-    engine().log().print("scene completed");
-    nextButton.setActive(true);
-    const sh::ObjectRef stars = sceneObject(engine(), "stars", "the room's end");
-    playParticles(stars, "the room's end");
-    playAudio(stars, "the room's end");
+    showRoomDone(engine(), "scene completed", nextButton);
     livingroomCleanCheckAll = true;
 }
 
@@ -155,8 +150,7 @@ void Living::LivingroomButtons(int32_t num) {
         return;
     }
     const sh::ObjectRef button = sceneObject(engine(), name, "a task button's pulse");
-    if (auto* pulse = button.getComponent<ScaleBtnEffect>()) pulse->destroy();
-    sh::ptween::stop(button);
+    ScaleBtnEffect::removeFrom(button);
     flash(fadeScene, Flash::White, 0.2, *this, [this, task] { open(task); });
 }
 
@@ -195,8 +189,7 @@ void Living::makeDraggable(sh::ObjectRef obj) {
 void Living::sendToolAway(sh::ObjectRef tool, std::function<void()> then) {
     if (auto* drag = tool.getComponent<LivingroomDrag>()) drag->destroy();
     destroyBoxCollider(tool);
-    if (auto* pulse = tool.getComponent<ScaleBtnEffect>()) pulse->destroy();
-    sh::ptween::stop(tool);
+    ScaleBtnEffect::removeFrom(tool);
     sh::tween::moveTo(tool, kToolOut, 0.7)
         .ease(sh::Ease::InOutBack)
         .delay(0.5)

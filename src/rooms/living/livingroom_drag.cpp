@@ -177,7 +177,7 @@ void LivingroomDrag::Place_Discs(const std::string& firstObj, const std::string&
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing a disc");
     if (!disc || !silhouette || !onSilhouette(disc.position(), silhouette.position())) return;
     if (auto* drag = disc.getComponent<LivingroomDrag>()) drag->destroy();
-    if (auto* pulse = disc.getComponent<ScaleBtnEffect>()) pulse->destroy();
+    ScaleBtnEffect::removeFrom(disc);
     settleOnSilhouette(engine(), disc, silhouette);
     silhouette.setParent(sceneObject(engine(), "alldiscs", "placing a disc"));
 }

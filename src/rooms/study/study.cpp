@@ -6,12 +6,12 @@
 #include "effects/scale_btn_effect.h"
 #include "mechanics/dustbin_col.h"
 #include "platform/engine/box_collider.h"
-#include "platform/paramtween/param_tween.h"
 #include "platform/tween/tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/common/flash.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/praise.h"
+#include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/study/studyroom_drag.h"
 
@@ -37,8 +37,7 @@ void Study::lookups(sh::Lookups& l) {
         l.object(button, "BoxCollider");
         l.object(button, "ScaleBtnEffect");
     }
-    l.object("stars", "ParticleSystem");
-    l.object("stars", "AudioSource");
+    roomDoneLookups(l);
     l.object("dustbin", "DustbinCol");
     l.tag("Pencils");
     l.tag("Books");
@@ -95,11 +94,7 @@ void Study::update() {
         checkBooks = true;
     }
     if (checkTable && checkFloor && checkWardrobe && !checkAll) {
-        engine().log().print("study room cleaning done");
-        nextButton.setActive(true);
-        const sh::ObjectRef stars = sceneObject(engine(), "stars", "the room's end");
-        playParticles(stars, "the room's end");
-        playAudio(stars, "the room's end");
+        showRoomDone(engine(), "study room cleaning done", nextButton);
         checkAll = true;
     }
 }
@@ -121,8 +116,7 @@ void Study::StudyRoomButtons(int32_t num) {
         return;
     }
     const sh::ObjectRef button = sceneObject(engine(), name, "a task button's pulse");
-    if (auto* pulse = button.getComponent<ScaleBtnEffect>()) pulse->destroy();
-    sh::ptween::stop(button);
+    ScaleBtnEffect::removeFrom(button);
     flash(fadeScene, Flash::White, 0.2, *this, [this, task] { open(task); });
 }
 

@@ -1,0 +1,20 @@
+#include "rooms/common/room_done.h"
+
+#include "rooms/common/scene_parts.h"
+
+namespace game {
+
+void showRoomDone(sh::Engine& engine, std::string_view message, sh::ObjectRef nextButton) {
+    engine.log().print(message);
+    nextButton.setActive(true);
+    const sh::ObjectRef stars = sceneObject(engine, "stars", "the room's end");
+    playParticles(stars, "the room's end");
+    playAudio(stars, "the room's end");
+}
+
+void roomDoneLookups(sh::Lookups& l) {
+    l.object("stars", "ParticleSystem");
+    l.object("stars", "AudioSource");
+}
+
+}  // namespace game
