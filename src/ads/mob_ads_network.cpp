@@ -70,12 +70,12 @@ std::function<void(Args...)> MobAdsNetwork::route(void (MobAdsNetwork::*handler)
 void MobAdsNetwork::awake() {
     Shared& s = shared();
     if (!s.instance) {
-        gameObject().keepAcrossLoads();
+        object().keepAcrossLoads();
         s.instance = this;
         return;
     }
     // The rest of this scene must never see a second service.
-    gameObject().destroyImmediate();
+    object().destroyImmediate();
 }
 
 void MobAdsNetwork::start() {

@@ -43,7 +43,7 @@ void bgScrollling::playParticles(const char* objectName) {
 }
 
 void bgScrollling::start() {
-    const auto* renderer = gameObject().getComponent<sh::SpriteRenderer>();
+    const auto* renderer = object().getComponent<sh::SpriteRenderer>();
     material_ = renderer ? renderer->sharedMaterial() : nullptr;
     if (material_) {
         savedOffset = material_->textureOffset(kTexture);

@@ -6,7 +6,7 @@
 namespace game {
 
 void BlinkEffect::start() {
-    const sh::Sprite* sprite = gameObject().getComponent<sh::Sprite>();
+    const sh::Sprite* sprite = object().getComponent<sh::Sprite>();
     if (!sprite) {
         engine().log().error("scene fault: BlinkEffect on '" + name() + "' has no Sprite");
         return;

@@ -6,9 +6,9 @@
 namespace game {
 
 void ButtonEffect::start() {
-    turnAboutOwnZ(gameObject(), 5);
+    turnAboutOwnZ(object(), 5);
     sh::ptween::rotateTo(
-        gameObject(),
+        object(),
         {{"z", -5.0}, {"loopType", "pingPong"}, {"speed", 45.0}, {"easeType", "Linear"}});
 }
 

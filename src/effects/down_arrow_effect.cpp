@@ -5,9 +5,9 @@
 namespace game {
 
 void DownArrowEffect::start() {
-    const sh::Vec3 at = gameObject().position();
+    const sh::Vec3 at = object().position();
     // The target ignores the object's depth: it always lies at z 0.
-    sh::ptween::moveTo(gameObject(), {{"position", sh::Vec3{at.x, at.y - 0.2f, 0}},
+    sh::ptween::moveTo(object(), {{"position", sh::Vec3{at.x, at.y - 0.2f, 0}},
                                       {"easeType", "OutSine"},
                                       {"time", 0.5},
                                       {"loopType", "pingPong"}});

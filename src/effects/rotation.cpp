@@ -6,9 +6,9 @@
 namespace game {
 
 void Rotation::start() {
-    turnAboutOwnZ(gameObject(), 5);
+    turnAboutOwnZ(object(), 5);
     // From +5 the target is corrected to -14640: one run of 14645 degrees, then it stops.
-    sh::ptween::rotateTo(gameObject(), {{"z", -15000.0}, {"speed", 20.0}, {"easeType", "Linear"}});
+    sh::ptween::rotateTo(object(), {{"z", -15000.0}, {"speed", 20.0}, {"easeType", "Linear"}});
 }
 
 }  // namespace game

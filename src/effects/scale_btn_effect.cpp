@@ -6,7 +6,7 @@ namespace game {
 
 void ScaleBtnEffect::start() {
     sh::ptween::scaleTo(
-        gameObject(),
+        object(),
         {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"easetype", "OutSine"}, {"loopType", "pingPong"}});
 }
 

@@ -7,7 +7,7 @@ namespace game {
 void ScrollScript::update() {
     const float dt = float(engine().clock().deltaTime);
     const sh::Vec3 local{speed.x * direction.x * dt, speed.y * direction.y * dt, 0};
-    const sh::ObjectRef obj = gameObject();
+    const sh::ObjectRef obj = object();
     obj.setPosition(obj.position() + obj.rotation().rotate(local));
 }
 

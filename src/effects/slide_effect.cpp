@@ -15,13 +15,13 @@ void SlideEffect::rotateDone() {
 sh::Sequence SlideEffect::slideSteps() {
     isSlideEffectDone(engine()) = false;
     co_await sh::Seconds{0.5};
-    sh::ptween::rotateTo(gameObject(), {{axis, angle},
+    sh::ptween::rotateTo(object(), {{axis, angle},
                                         {"time", time},
                                         {"speed", speed},
                                         {"onComplete", "rotateDone"},
-                                        {"onCompleteTarget", gameObject()}});
+                                        {"onCompleteTarget", object()}});
     co_await sh::Seconds{time};
-    if (auto* first = gameObject().getComponent<SlideEffect>()) first->destroy();
+    if (auto* first = object().getComponent<SlideEffect>()) first->destroy();
 }
 
 }  // namespace game

@@ -19,11 +19,11 @@ sh::CompRef<BgSoundController> BgSoundController::Instance(sh::Engine& engine) {
 void BgSoundController::awake() {
     MusicKeeper& keeper = engine().service<MusicKeeper>();
     if (keeper.instance && keeper.instance.get() != this) {
-        gameObject().destroyImmediate();
+        object().destroyImmediate();
         return;
     }
     keeper.instance = this;
-    gameObject().keepAcrossLoads();
+    object().keepAcrossLoads();
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ bool& ExitDialog::exitcheck(sh::Engine& engine) {
 void ExitDialog::update() {
     if (!engine().service<sh::Input>().backWentDown()) return;
     if (!exitcheck(engine())) return;
-    slideTo(gameObject(), {0, 0, 0});
+    slideTo(object(), {0, 0, 0});
     for (const sh::ObjectRef& b : buttons) b.setActive(false);
 }
 
@@ -38,7 +38,7 @@ void ExitDialog::BtnYes() {
 }
 
 void ExitDialog::BtnNo() {
-    slideTo(gameObject(), {20, 0, 0});
+    slideTo(object(), {20, 0, 0});
     for (const sh::ObjectRef& b : buttons) b.setActive(true);
 }
 

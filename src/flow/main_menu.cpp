@@ -51,7 +51,7 @@ void MainMenu::start() {
     sh::AudioSource* music = BgSound.get();
     if (!music)
         if (const auto keeper = BgSoundController::Instance(engine()))
-            music = keeper.gameObject().getComponent<sh::AudioSource>();
+            music = keeper.object().getComponent<sh::AudioSource>();
     if (!music)
         engine().log().error("scene fault: MainMenu on '" + name() + "' has no music source");
     else if (!music->isPlaying())

@@ -12,7 +12,7 @@ void ParentalGate::ask(std::function<void()> passed) {
     pending_ = std::move(passed);
     rightInARow_ = 0;
     drawSum();
-    gameObject().setActive(true);
+    object().setActive(true);
 }
 
 void ParentalGate::Answer(int32_t tile) {
@@ -27,13 +27,13 @@ void ParentalGate::Answer(int32_t tile) {
         return;
     }
     auto passed = std::exchange(pending_, nullptr);
-    gameObject().setActive(false);
+    object().setActive(false);
     if (right) passed();
 }
 
 void ParentalGate::Close() {
     pending_ = nullptr;
-    gameObject().setActive(false);
+    object().setActive(false);
 }
 
 int ParentalGate::answerOn(int32_t tile) const {

@@ -50,8 +50,8 @@ const std::vector<CrackReaction>& reactions() {
 
 }  // namespace
 
-void CollisionScript::onTriggerEnter2D(sh::Collider2D& other) {
-    const sh::ObjectRef entering = other.gameObject();
+void CollisionScript::onTriggerContact2D(sh::Collider2D& other) {
+    const sh::ObjectRef entering = other.object();
     const std::string enteringName = entering.name();
     engine().log().print("Trigger " + name());
     engine().log().print("Trigger " + enteringName);

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kTypeName = "CollisionScript";
     static void lookups(sh::Lookups& l) { l.numbered("crackParticle", 1, 20, "ParticleSystem"); }
 
-    void onTriggerEnter2D(sh::Collider2D& other) override;
+    void onTriggerContact2D(sh::Collider2D& other) override;
 
 private:
     // Plays the particle system of `particleObject` unless it is already playing.

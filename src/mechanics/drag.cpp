@@ -19,7 +19,7 @@ std::optional<sh::Vec3> Drag::pointerWorldPoint() const {
 void Drag::onPointerDown() {
     const auto point = pointerWorldPoint();
     if (!point) return;
-    offset_ = gameObject().position() - *point;
+    offset_ = object().position() - *point;
     raise(Notification::Down);
 }
 
@@ -27,7 +27,7 @@ void Drag::onPointerDrag() {
     const auto point = pointerWorldPoint();
     if (!point) return;
     const sh::Vec3 target = *point + offset_;
-    gameObject().setPosition({target.x, target.y, 0});
+    object().setPosition({target.x, target.y, 0});
     raise(Notification::Move);
 }
 

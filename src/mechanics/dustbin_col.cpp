@@ -55,11 +55,11 @@ void DustbinCol::lookups(sh::Lookups& l) {
     l.object("dustbinsound", "AudioSource");
 }
 
-void DustbinCol::onTriggerEnter(sh::Collider& other) {
-    const sh::ObjectRef item = other.gameObject();
+void DustbinCol::onTriggerContact(sh::Collider& other) {
+    const sh::ObjectRef item = other.object();
     if (!item.compareTag("Waste")) return;
     engine().log().print("crack1*******");
-    if (gameObject().name() != "dustbin") return;
+    if (object().name() != "dustbin") return;
 
     if (!wasteKeepsItsDrag(engine().activeSceneName())) {
         destroyComponentNamed(item, "BedroomDrag");
@@ -71,7 +71,7 @@ void DustbinCol::onTriggerEnter(sh::Collider& other) {
         sprite->sortingLayer = "Default";
     else
         engine().log().error("scene fault: waste '" + item.name() + "' has no SpriteRenderer");
-    item.setParent(gameObject());
+    item.setParent(object());
     item.setLocalPosition(kDropSpot);
 
     if (const auto target = hopTarget(engine().activeSceneName()))

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kTypeName = "DustbinCol";
     static void lookups(sh::Lookups& l);
 
-    void onTriggerEnter(sh::Collider& other) override;
+    void onTriggerContact(sh::Collider& other) override;
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ void SpriteButton::unsubscribe(Event event, sh::EventList<SpriteButton&>::Id id)
 }
 
 void SpriteButton::start() {
-    sh::ObjectRef self = gameObject();
+    sh::ObjectRef self = object();
     if (!viewCamera) {
         for (sh::ObjectRef o = self; o; o = o.parent()) {
             if (auto* c = o.getComponent<sh::Camera>()) {
@@ -99,7 +99,7 @@ void SpriteButton::UpdateSpriteIds() {
 }
 
 void SpriteButton::PlaySound(const std::string& clip) {
-    auto* source = gameObject().getComponent<sh::AudioSource>();
+    auto* source = object().getComponent<sh::AudioSource>();
     if (source && !clip.empty()) source->playOneShot(clip, 1);
 }
 
@@ -121,9 +121,9 @@ std::optional<float> SpriteButton::ownColliderHit(sh::Vec2 screen, float maxDist
     const sh::Camera* cam = viewCamera.get();
     if (!cam) return std::nullopt;
     const sh::Ray ray = cam->screenPointToRay({screen.x, screen.y, 0});
-    if (const auto* c = gameObject().getComponent<sh::Collider>())
+    if (const auto* c = object().getComponent<sh::Collider>())
         return c->raycast(ray, maxDistance);
-    if (const auto* c = gameObject().getComponent<sh::Collider2D>())
+    if (const auto* c = object().getComponent<sh::Collider2D>())
         return c->raycast(ray, maxDistance);
     return std::nullopt;
 }
@@ -166,7 +166,7 @@ sh::Sequence SpriteButton::coHandleButtonPress(int32_t fingerId) {
     const bool scales = targetScale != 1;
     buttonDown_ = true;
     bool buttonPressed = true;
-    const sh::Vec3 defaultScale = gameObject().localScale();
+    const sh::Vec3 defaultScale = object().localScale();
     if (scales) co_await coScale(defaultScale, 1, targetScale);
 
     PlaySound(buttonDownSound);
@@ -205,7 +205,7 @@ sh::Sequence SpriteButton::coHandleButtonPress(int32_t fingerId) {
         ButtonUpEvent_.raise(*this);
         ButtonPressedEvent_.raise(*this);
         // The handler may have hidden the button or left the scene: then there is no wait.
-        if (gameObject().activeInHierarchy()) co_await LocalWaitForSeconds(pressedWaitTime);
+        if (object().activeInHierarchy()) co_await LocalWaitForSeconds(pressedWaitTime);
         showSprite(buttonUpSpriteId_);
     }
     buttonDown_ = false;
@@ -217,10 +217,10 @@ sh::Sequence SpriteButton::coScale(sh::Vec3 defaultScale, float startScale, floa
         const double elapsed = engine().clock().realTime - begin;
         if (elapsed + kRealTimeTolerance >= scaleTime) break;
         const float t = std::clamp(float(elapsed / scaleTime), 0.0f, 1.0f);
-        gameObject().setLocalScale(defaultScale * (startScale + (endScale - startScale) * t));
+        object().setLocalScale(defaultScale * (startScale + (endScale - startScale) * t));
         co_await sh::NextFrame{};
     }
-    gameObject().setLocalScale(defaultScale * endScale);
+    object().setLocalScale(defaultScale * endScale);
 }
 
 sh::Sequence SpriteButton::LocalWaitForSeconds(float seconds) {

@@ -21,7 +21,7 @@ void setAll(const ButtonList& buttons, bool enabled) {
         b.with(
             [enabled](SpriteButton& button) {
                 button.setEnabled(enabled);
-                setBoxCollider(button.gameObject(), enabled);
+                setBoxCollider(button.object(), enabled);
             },
             enabled ? "enable" : "disable");
     }
@@ -36,7 +36,7 @@ sh::ObjectRef TaskButtons::press(sh::Engine& engine, ButtonList& buttons, sh::Ob
                            std::to_string(buttons.size()) + " buttons");
         return {};
     }
-    const sh::ObjectRef pressed = buttons[size_t(num)].gameObject();
+    const sh::ObjectRef pressed = buttons[size_t(num)].object();
     if (!pressed) {
         engine.log().error("scene fault: task button " + std::to_string(num) + " is gone");
         return {};

@@ -282,7 +282,7 @@ TEST_F(AdService, RateUsOpensTheStorePageWithThePackageAsAQueryValue) {
     MobAdsNetwork& s = makeService();
     for (const auto& [package, url] : cases) {
         s.PackageName = package;
-        engine.callHandler(s.gameObject(), "RateUs");
+        engine.callHandler(s.object(), "RateUs");
         EXPECT_EQ(device->openedUrls.back(), url);
     }
 }
@@ -290,7 +290,7 @@ TEST_F(AdService, RateUsOpensTheStorePageWithThePackageAsAQueryValue) {
 TEST_F(AdService, EventsForAServiceThatIsGoneAreLoggedFaults) {
     MobAdsNetwork& s = makeService();
     s.InitializeAds();
-    s.gameObject().destroy();
+    s.object().destroy();
     run(1);
     EXPECT_EQ(logLinesWith("scene fault: ad event on missing MobAdsNetwork"), 1u);
     EXPECT_TRUE(sdk->requests().empty());

@@ -41,7 +41,7 @@ TEST_F(ConsentTest, TheConsentPanelOpensOnlyBehindTheGate) {
 
 TEST_F(ConsentTest, AnswersAreStoredAndInitialiseTheAdsUnlessThatIsDone) {
     const size_t inits = logLinesWith("[ads sdk] initialize");
-    engine.callHandler(consent->gameObject(), "Accept");  // the menu's initialisation still runs
+    engine.callHandler(consent->object(), "Accept");  // the menu's initialisation still runs
     EXPECT_EQ(engine.prefs().get("ConsentSet", -1), 1);
     EXPECT_FALSE(consent->consentPanel.activeSelf());
     EXPECT_EQ(logLinesWith("[ads sdk] initialize"), inits + 1);
@@ -50,7 +50,7 @@ TEST_F(ConsentTest, AnswersAreStoredAndInitialiseTheAdsUnlessThatIsDone) {
     run(1);
     consent->ShowConsent();
     passGate();
-    engine.callHandler(consent->gameObject(), "Decline");
+    engine.callHandler(consent->object(), "Decline");
     EXPECT_EQ(engine.prefs().get("ConsentSet", -1), 0);
     EXPECT_FALSE(consent->consentPanel.activeSelf());
     EXPECT_EQ(logLinesWith("[ads sdk] initialize"), inits + 1) << "initialised once is enough";
@@ -82,13 +82,13 @@ TEST(ParentsAreaFile, PassesTheCheckerAndOpensTheConsentPanelOnlyBehindItsGate) 
 
     engine.callHandler(engine.find("parents"), "ShowConsent");
     auto* gate = engine.find("gate").getComponent<ParentalGate>();
-    ASSERT_TRUE(gate->gameObject().activeSelf());
+    ASSERT_TRUE(gate->object().activeSelf());
     EXPECT_EQ(engine.find("first").getComponent<sh::SpriteRenderer>()->sprite,
               "ui/digit" + std::to_string(gate->first()));
     for (int round = 0; round < ParentalGate::kRounds; ++round) {
         int32_t right = 1;
         while (gate->answerOn(right) != gate->first() + gate->second()) ++right;
-        engine.callHandler(gate->gameObject(), "Answer", right);
+        engine.callHandler(gate->object(), "Answer", right);
     }
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_EQ(engine.log().errorCount(), 0u);

@@ -83,7 +83,7 @@ protected:
         o.setPosition(at);
         o.addComponent<sh::Sprite>()->collection = "buttons";
         auto* b = o.addComponent<SpriteButton>();
-        b->targetObject = room->gameObject();
+        b->targetObject = room->object();
         b->TouchDown = "TapDown";
         b->TouchUp = "TapFloor";
         b->buttonDownSprite = "down";

@@ -25,7 +25,7 @@ class FakePulse : public sh::ComponentOf<FakePulse> {
 public:
     static constexpr const char* kTypeName = "ScaleBtnEffect";
     void start() override {
-        sh::ptween::scaleTo(gameObject(), {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"loopType", "pingPong"}});
+        sh::ptween::scaleTo(object(), {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"loopType", "pingPong"}});
     }
 };
 

@@ -196,7 +196,7 @@ TEST_F(SpriteButtonTest, PressesAsAPlayerMakesThem) {
         EXPECT_EQ(ButtonScene::take(), c.expected);
         frames(30);
         EXPECT_FALSE(b->isButtonDown());
-        b->gameObject().destroy();
+        b->object().destroy();
         overlay.destroy();
         frame();
     }
@@ -235,14 +235,14 @@ TEST_F(SpriteButtonTest, SetUpFindsItsCameraAndAddsWhatIsMissing) {
     auto* source = o.getComponent<sh::AudioSource>();
     ASSERT_NE(source, nullptr);
     EXPECT_FALSE(source->playOnAwake);
-    EXPECT_EQ(silent->gameObject().getComponent<sh::AudioSource>(), nullptr);
+    EXPECT_EQ(silent->object().getComponent<sh::AudioSource>(), nullptr);
     EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 
 TEST_F(SpriteButtonTest, SpritesFollowThePress) {
     SpriteButton* b = button("b", kOn, 1);
     frame();
-    auto* sprite = b->gameObject().getComponent<sh::Sprite>();
+    auto* sprite = b->object().getComponent<sh::Sprite>();
     const auto shown = [&] { return sprite->spriteId(); };
     ButtonScene::press(kOn);
     EXPECT_EQ(shown(), 1) << "down";
@@ -260,21 +260,21 @@ TEST_F(SpriteButtonTest, SpritesFollowThePress) {
 
 TEST_F(SpriteButtonTest, TheScaleGrowsOverItsTimeAndComesBack) {
     SpriteButton* b = button("b", kOn);
-    b->gameObject().setLocalScale({2, 2, 1});
+    b->object().setLocalScale({2, 2, 1});
     frame();
     std::vector<float> xs;
     ButtonScene::press(kOn);
-    xs.push_back(b->gameObject().localScale().x);
+    xs.push_back(b->object().localScale().x);
     for (int i = 0; i < 4; ++i) {
         frame();
-        xs.push_back(b->gameObject().localScale().x);
+        xs.push_back(b->object().localScale().x);
     }
     const std::vector<float> expected{2, 2 + 0.2f / 3, 2 + 0.4f / 3, 2.2f, 2.2f};
     for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-4f) << i;
-    EXPECT_EQ(b->gameObject().localScale().z, 1.1f);
+    EXPECT_EQ(b->object().localScale().z, 1.1f);
     ButtonScene::release();
     frames(3);
-    EXPECT_EQ(b->gameObject().localScale(), (sh::Vec3{2, 2, 1}));
+    EXPECT_EQ(b->object().localScale(), (sh::Vec3{2, 2, 1}));
 }
 
 TEST_F(SpriteButtonTest, ADeactivatedButtonTakesPressesAgainOnceActive) {
@@ -282,9 +282,9 @@ TEST_F(SpriteButtonTest, ADeactivatedButtonTakesPressesAgainOnceActive) {
     frame();
     ButtonScene::press(kOn);
     EXPECT_TRUE(b->isButtonDown());
-    b->gameObject().setActive(false);
+    b->object().setActive(false);
     ButtonScene::release();
-    b->gameObject().setActive(true);
+    b->object().setActive(true);
     frame();
     markFrame();
     take();
@@ -312,7 +312,7 @@ TEST_F(SpriteButtonTest, NoTargetNoHandlerNoSoundStillClicks) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(autoFires, 3) << "one per held frame on the button, until unsubscribed";
 
-    b->targetObject = room->gameObject();
+    b->targetObject = room->object();
     b->TouchUp = "NoSuchHandler";
     frames(30);
     ButtonScene::tap(kOn);

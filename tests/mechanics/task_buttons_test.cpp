@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> listed() {
         std::vector<std::string> names;
         for (const auto& b : Buttons)
-            names.push_back(b.gameObject().name() + "=" + std::to_string(b.get()->ObjectNumber));
+            names.push_back(b.object().name() + "=" + std::to_string(b.get()->ObjectNumber));
         return names;
     }
     // Only what the handler did, without the frame numbers and sounds.

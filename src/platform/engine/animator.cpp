@@ -92,7 +92,7 @@ void Animator::parse() {
 }
 
 void Animator::apply() {
-    const ObjectRef o = gameObject();
+    const ObjectRef o = object();
     const float t = float(time_);
     const auto keepZ = [](Vec3 v, float z) { return Vec3{v.x, v.y, std::isnan(v.z) ? z : v.z}; };
     if (position_) o.setLocalPosition(keepZ(sample(position_->times, position_->values, t), o.localPosition().z));

@@ -8,14 +8,14 @@ namespace sh {
 
 void BoxCollider::awake() {
     if (size != Vec3{}) return;
-    if (const auto* sprite = gameObject().getComponent<SpriteRenderer>())
+    if (const auto* sprite = object().getComponent<SpriteRenderer>())
         size = {sprite->size.x, sprite->size.y, 0.2f};
     else
         size = {1, 1, 1};
 }
 
 OrientedBox BoxCollider::worldBox() const {
-    const ObjectRef o = gameObject();
+    const ObjectRef o = object();
     const Quat r = o.rotation();
     const Vec3 s = o.lossyScale();
     OrientedBox b;

@@ -8,14 +8,14 @@ namespace sh {
 
 void BoxCollider2D::awake() {
     if (size != Vec2{}) return;
-    if (const auto* sprite = gameObject().getComponent<SpriteRenderer>())
+    if (const auto* sprite = object().getComponent<SpriteRenderer>())
         size = sprite->size;
     else
         size = {1, 1};
 }
 
 OrientedRect BoxCollider2D::worldRect() const {
-    const ObjectRef o = gameObject();
+    const ObjectRef o = object();
     const Vec3 c = o.transformPoint({offset.x, offset.y, 0});
     const Vec3 x = o.rotation().rotate({1, 0, 0});
     const Vec3 s = o.lossyScale();

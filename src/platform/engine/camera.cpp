@@ -21,11 +21,11 @@ Vec3 Camera::screenToWorld(Vec3 screen) const {
     const float unitsPerPixel = 2.0f * orthographicSize / h;
     const Vec3 local{(screen.x - float(engine().screenWidth()) * 0.5f) * unitsPerPixel,
                      (screen.y - h * 0.5f) * unitsPerPixel, screen.z};
-    return gameObject().transformPoint(Vec3{local.x, local.y, local.z});
+    return object().transformPoint(Vec3{local.x, local.y, local.z});
 }
 
 Vec3 Camera::worldToScreen(Vec3 world) const {
-    const Vec3 local = gameObject().inverseTransformPoint(world);
+    const Vec3 local = object().inverseTransformPoint(world);
     const float h = float(engine().screenHeight());
     const float pixelsPerUnit = h / (2.0f * orthographicSize);
     return {local.x * pixelsPerUnit + float(engine().screenWidth()) * 0.5f,
@@ -34,7 +34,7 @@ Vec3 Camera::worldToScreen(Vec3 world) const {
 
 Ray Camera::screenPointToRay(Vec3 screen) const {
     const Vec3 origin = screenToWorld({screen.x, screen.y, 0});
-    return {origin, gameObject().rotation().rotate({0, 0, 1})};
+    return {origin, object().rotation().rotate({0, 0, 1})};
 }
 
 }  // namespace sh

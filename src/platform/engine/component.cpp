@@ -51,9 +51,9 @@ Component* CompRefBase::getBase() const {
     return engine_ ? engine_->componentOf(slot_, generation_) : nullptr;
 }
 
-ObjectRef CompRefBase::gameObject() const {
+ObjectRef CompRefBase::object() const {
     const Component* c = getBase();
-    return c ? c->gameObject() : ObjectRef{};
+    return c ? c->object() : ObjectRef{};
 }
 
 void CompRefBase::reportMissing(const char* typeName, const char* operation) const {

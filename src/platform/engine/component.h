@@ -34,7 +34,7 @@ public:
 
     virtual const ComponentType& type() const = 0;
 
-    ObjectRef gameObject() const { return object_; }
+    ObjectRef object() const { return object_; }
     Engine& engine() const { return *engine_; }
     const std::string& name() const { return object_.name(); }
 
@@ -70,8 +70,8 @@ public:
     virtual void onPointerUp() {}
 
     // Trigger contacts reported to the components of the trigger's object.
-    virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void onTriggerContact(Collider& /*other*/) {}
+    virtual void onTriggerContact2D(Collider2D& /*other*/) {}
 
 private:
     friend class Engine;
@@ -97,7 +97,7 @@ public:
     Component* getBase() const;
     bool alive() const { return getBase() != nullptr; }
     explicit operator bool() const { return alive(); }
-    ObjectRef gameObject() const;
+    ObjectRef object() const;
     void reset() { *this = CompRefBase(); }
 
 protected:

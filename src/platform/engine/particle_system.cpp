@@ -7,7 +7,7 @@
 
 namespace sh {
 
-void ParticleSystem::awake() { random_.reseed(0x9e3779b97f4a7c15ull ^ gameObject().index()); }
+void ParticleSystem::awake() { random_.reseed(0x9e3779b97f4a7c15ull ^ object().index()); }
 
 void ParticleSystem::onEnable() {
     if (playOnAwake) play();
@@ -27,7 +27,7 @@ void ParticleSystem::stop() {
 }
 
 void ParticleSystem::emit(int count) {
-    const ObjectRef o = gameObject();
+    const ObjectRef o = object();
     const Vec3 origin = o.position();
     const float baseAngle = direction + o.eulerAngles().z;
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {

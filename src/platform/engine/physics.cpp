@@ -20,10 +20,10 @@ bool isTrigger(const Collider2D& c) {
     return c.isTrigger;
 }
 void tell(Component& receiver, Collider& other) {
-    receiver.onTriggerEnter(other);
+    receiver.onTriggerContact(other);
 }
 void tell(Component& receiver, Collider2D& other) {
-    receiver.onTriggerEnter2D(other);
+    receiver.onTriggerContact2D(other);
 }
 
 template <class C>
@@ -48,7 +48,7 @@ void updateContacts(const std::vector<C*>& colliders, std::vector<Physics::Pair<
     for (size_t t = 0; t < live.size(); ++t) {
         if (!isTrigger(*live[t])) continue;
         for (size_t o = 0; o < live.size(); ++o) {
-            if (o == t || live[o]->gameObject() == live[t]->gameObject()) continue;
+            if (o == t || live[o]->object() == live[t]->object()) continue;
             if (overlaps(shapes[t], shapes[o])) now.emplace_back(live[t], live[o]);
         }
     }
@@ -62,7 +62,7 @@ void updateContacts(const std::vector<C*>& colliders, std::vector<Physics::Pair<
         }
         if (!trigger || !other || !trigger->takesPart() || !other->takesPart()) continue;
         std::vector<CompRefBase> receivers;
-        for (const auto& c : trigger->gameObject().components()) receivers.emplace_back(c.get());
+        for (const auto& c : trigger->object().components()) receivers.emplace_back(c.get());
         for (const auto& ref : receivers) {
             Component* r = ref.getBase();
             C* entering = pair.second.get();
@@ -101,7 +101,7 @@ ObjectRef Physics::pick(const Ray& ray) const {
     const auto consider = [&](const Component& c, std::optional<float> d) {
         if (d && *d < bestDistance) {
             bestDistance = *d;
-            best = c.gameObject();
+            best = c.object();
         }
     };
     for (const Collider* c : colliders_) consider(*c, c->raycast(ray, kFar));

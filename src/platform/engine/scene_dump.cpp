@@ -34,10 +34,10 @@ public:
                     for (const auto& o : *f) a.push_back(refJson(o));
                     out_[name] = a;
                 } else if constexpr (std::is_same_v<F, CompRefField>) {
-                    out_[name] = refJson(f.ref->gameObject());
+                    out_[name] = refJson(f.ref->object());
                 } else if constexpr (std::is_same_v<F, CompListField>) {
                     json a = json::array();
-                    for (size_t i = 0; i < f.size(f.list); ++i) a.push_back(refJson(f.at(f.list, i).gameObject()));
+                    for (size_t i = 0; i < f.size(f.list); ++i) a.push_back(refJson(f.at(f.list, i).object()));
                     out_[name] = a;
                 } else {
                     out_[name] = *f;

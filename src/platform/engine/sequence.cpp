@@ -109,7 +109,7 @@ void SequenceScheduler::step() {
         SequenceEntry& e = *entries_[i];
         if (e.finished || e.stopped || !ready(e)) continue;
         const Component* owner = e.owner.getBase();
-        if (!owner || owner->destroyQueued() || !owner->gameObject().activeInHierarchy()) {
+        if (!owner || owner->destroyQueued() || !owner->object().activeInHierarchy()) {
             e.stopped = true;
             continue;
         }
@@ -127,7 +127,7 @@ void SequenceScheduler::stopOwnedBy(const Component& owner) {
 void SequenceScheduler::stopInactive() {
     for (auto& e : entries_) {
         const Component* owner = e->owner.getBase();
-        if (!owner || !owner->gameObject().data() || !owner->gameObject().activeInHierarchy())
+        if (!owner || !owner->object().data() || !owner->object().activeInHierarchy())
             e->stopped = true;
     }
 }

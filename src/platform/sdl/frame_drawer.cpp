@@ -34,7 +34,7 @@ void FrameDrawer::draw(int outputW, int outputH) {
     const Camera* cam = Camera::main(engine_);
     const Color bg = cam ? cam->backgroundColor : Camera{}.backgroundColor;
     const float orthoSize = cam ? cam->orthographicSize : Camera{}.orthographicSize;
-    const Vec3 camPos = cam ? cam->gameObject().position() : Vec3{};
+    const Vec3 camPos = cam ? cam->object().position() : Vec3{};
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -10,8 +10,8 @@ const SpriteCollection* Sprite::resolve() const {
 }
 
 SpriteRenderer* Sprite::renderer() const {
-    auto* r = gameObject().getComponent<SpriteRenderer>();
-    return r ? r : gameObject().addComponent<SpriteRenderer>();
+    auto* r = object().getComponent<SpriteRenderer>();
+    return r ? r : object().addComponent<SpriteRenderer>();
 }
 
 int Sprite::getSpriteIdByName(std::string_view spriteName) const {
@@ -32,7 +32,7 @@ void Sprite::setSprite(int id) {
 }
 
 Color Sprite::color() const {
-    const auto* r = gameObject().getComponent<SpriteRenderer>();
+    const auto* r = object().getComponent<SpriteRenderer>();
     return r ? r->color : Color{};
 }
 

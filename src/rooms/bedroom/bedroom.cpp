@@ -72,7 +72,7 @@ void Bedroom::update() {
         for (const auto& b : Buttons)
             b.with([](SpriteButton& button) {
                 button.setEnabled(true);
-                const sh::ObjectRef o = button.gameObject();
+                const sh::ObjectRef o = button.object();
                 if (auto* box = partOf<sh::BoxCollider>(o, "a task button")) box->setEnabled(true);
                 if (auto* pulse = partOf<ScaleBtnEffect>(o, "a task button")) pulse->setEnabled(true);
             }, "enable");

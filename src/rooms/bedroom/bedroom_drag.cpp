@@ -28,12 +28,12 @@ bool insideMirrorArea(sh::Vec3 p) { return p.x > -1.38f && p.x < 2.17f && p.y > 
 void BedroomDrag::lookups(sh::Lookups& l) { pickSoundLookups(l); }
 
 void BedroomDrag::awake() {
-    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = gameObject().localPosition();
+    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
+    pos = object().localPosition();
 }
 
 void BedroomDrag::onPointerDown() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     offset = gripOffset(engine(), self.position(), screenPoint.z);
     playPickSound(engine());
     if (self.compareTag("Items")) {
@@ -46,7 +46,7 @@ void BedroomDrag::onPointerDown() {
 }
 
 void BedroomDrag::onPointerDrag() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
     sampleMovement(a, cpos, self.position());
     if (self.compareTag("Items")) Place_Items(self.name(), silhouetteName(self.name()));
@@ -58,7 +58,7 @@ void BedroomDrag::onPointerDrag() {
 }
 
 void BedroomDrag::onPointerUp() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
     self.setLocalPosition(pos);
@@ -79,18 +79,18 @@ void BedroomDrag::Place_Items(const std::string& firstObj, const std::string& se
 
 void BedroomDrag::finish() {
     destroy();
-    destroyBoxCollider(gameObject());
-    setSortingLayer(gameObject(), "Default");
+    destroyBoxCollider(object());
+    setSortingLayer(object(), "Default");
 }
 
 void BedroomDrag::sprayWhenOnMirror() {
-    if (!insideMirrorArea(gameObject().position())) return;
+    if (!insideMirrorArea(object().position())) return;
     finish();
-    callBedroom(engine(), &Bedroom::srpayBottle, gameObject());
+    callBedroom(engine(), &Bedroom::srpayBottle, object());
 }
 
 void BedroomDrag::rubMirror() {
-    if (a != 0 || !insideMirrorArea(gameObject().position())) return;
+    if (a != 0 || !insideMirrorArea(object().position())) return;
     const sh::ObjectRef dirt = sceneObject(engine(), "mirrordirt", "rubbing the mirror");
     const sh::ObjectRef rubbing = sceneObject(engine(), "rubbing", "rubbing the mirror");
     const float alpha = spriteColor(dirt).a;
@@ -101,7 +101,7 @@ void BedroomDrag::rubMirror() {
     }
     finish();
     if (audioPlaying(rubbing, "rubbing sound")) stopAudio(rubbing, "rubbing sound");
-    callBedroom(engine(), &Bedroom::towelOut, gameObject());
+    callBedroom(engine(), &Bedroom::towelOut, object());
 }
 
 }  // namespace game

@@ -30,19 +30,19 @@ void VaccumCleanerDrag::lookups(sh::Lookups& l) {
 }
 
 void VaccumCleanerDrag::awake() {
-    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = gameObject().localPosition();
+    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
+    pos = object().localPosition();
 }
 
 void VaccumCleanerDrag::onPointerDown() {
-    offset = gripOffset(engine(), gameObject().position(), screenPoint.z);
+    offset = gripOffset(engine(), object().position(), screenPoint.z);
     playAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
-    playParticles(dustOf(gameObject()), "the cleaner's dust");
+    playParticles(dustOf(object()), "the cleaner's dust");
     raise(Notification::Down);
 }
 
 void VaccumCleanerDrag::onPointerDrag() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     const auto p = dragTarget(engine(), offset, screenPoint.z);
     // Sampled before this frame's move: a clamped cleaner that stops changing stops cleaning.
     const bool moved = sampleMovement(a, cpos, self.position());
@@ -62,7 +62,7 @@ void VaccumCleanerDrag::clean() {
         setSpriteColor(dirt, {1, 1, 1, alpha - kDirtStep});
         return;
     }
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     destroy();
     destroyBoxCollider(self);
     sh::tween::kill(self);
@@ -74,7 +74,7 @@ void VaccumCleanerDrag::clean() {
 }
 
 void VaccumCleanerDrag::onPointerUp() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     stopAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
     setSortingLayer(self, "Default");

@@ -40,18 +40,18 @@ void KitchenDrag::lookups(sh::Lookups& l) {
 }
 
 void KitchenDrag::awake() {
-    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = gameObject().localPosition();
+    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
+    pos = object().localPosition();
     var = sh::CompRef<Kitchen>(partOf<Kitchen>(sceneObject(engine(), "Kitchen", "a kitchen drag"),
                                                "a kitchen drag"));
 }
 
 bool KitchenDrag::hasSilhouette() const {
-    return gameObject().compareTag("FridgeItems") || gameObject().compareTag("KitchenItems");
+    return object().compareTag("FridgeItems") || object().compareTag("KitchenItems");
 }
 
 void KitchenDrag::onPointerDown() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     offset = gripOffset(engine(), self.position(), screenPoint.z);
     playPickSound(engine());
     if (hasSilhouette()) {
@@ -68,7 +68,7 @@ void KitchenDrag::onPointerDown() {
 }
 
 void KitchenDrag::onPointerDrag() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
     const bool moved = sampleMovement(a, cpos, self.position());
     if (self.compareTag("FridgeItems"))
@@ -82,7 +82,7 @@ void KitchenDrag::onPointerDrag() {
 }
 
 void KitchenDrag::onPointerUp() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     setSortingLayer(self, "Default");
     self.setLocalPosition(pos);
     if (hasSilhouette())
@@ -122,12 +122,12 @@ void KitchenDrag::Place_KitchenItems(const std::string& firstObj, const std::str
 
 void KitchenDrag::handOver(bool keepCollider) {
     destroy();
-    if (!keepCollider) destroyBoxCollider(gameObject());
-    ScaleBtnEffect::removeFrom(gameObject());
+    if (!keepCollider) destroyBoxCollider(object());
+    ScaleBtnEffect::removeFrom(object());
 }
 
 void KitchenDrag::carryBowl(bool moved) {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     GameManager& game = GameManager::Instance(engine());
     if (game.bowlCheck) {
         if (!insideSinkArea(self.position())) return;
@@ -151,13 +151,13 @@ void KitchenDrag::carryBowl(bool moved) {
 }
 
 void KitchenDrag::pourWhenOverSink() {
-    if (!insideSinkArea(gameObject().position())) return;
+    if (!insideSinkArea(object().position())) return;
     handOver(true);
-    callKitchen(engine(), &Kitchen::dishWasherPlace, gameObject());
+    callKitchen(engine(), &Kitchen::dishWasherPlace, object());
 }
 
 void KitchenDrag::scrub(bool moved) {
-    if (!moved || !insideScrubArea(gameObject().position()) || !var) return;
+    if (!moved || !insideScrubArea(object().position()) || !var) return;
     const sh::ObjectRef bowl = var.get()->bowlInWork();
     const sh::ObjectRef dirt = childOf(bowl, 0, "the scrub");
     const sh::ObjectRef foam = childOf(bowl, 1, "the scrub");
@@ -170,9 +170,9 @@ void KitchenDrag::scrub(bool moved) {
     }
     // The sponge comes back for every bowl, so its collider is switched off, not removed.
     handOver(true);
-    if (auto* box = gameObject().getComponent<sh::BoxCollider>()) box->setEnabled(false);
-    setSortingLayer(gameObject(), "Default");
-    callKitchen(engine(), &Kitchen::spongeOut, gameObject());
+    if (auto* box = object().getComponent<sh::BoxCollider>()) box->setEnabled(false);
+    setSortingLayer(object(), "Default");
+    callKitchen(engine(), &Kitchen::spongeOut, object());
 }
 
 }  // namespace game

@@ -66,20 +66,20 @@ void LivingroomDrag::lookups(sh::Lookups& l) {
 }
 
 void LivingroomDrag::awake() {
-    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>())
+    if (const auto* s = object().getComponent<sh::SpriteRenderer>())
         sortorder = s->sortingOrder;
-    pos = gameObject().localPosition();
+    pos = object().localPosition();
 }
 
 bool LivingroomDrag::isSpray() const {
-    return gameObject().name() == "Cleaner-spray";
+    return object().name() == "Cleaner-spray";
 }
 bool LivingroomDrag::isWiper() const {
-    return gameObject().name() == "viper";
+    return object().name() == "viper";
 }
 
 void LivingroomDrag::onPointerDown() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     offset = gripOffset(engine(), self.position(), screenPoint.z);
     playPickSound(engine());
     if (isSpray()) {
@@ -98,7 +98,7 @@ void LivingroomDrag::onPointerDown() {
 }
 
 void LivingroomDrag::onPointerDrag() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
     const bool moved = sampleMovement(a, cpos, self.position());
     if (self.compareTag("Discs")) Place_Discs(self.name(), silhouetteName(self.name()));
@@ -111,7 +111,7 @@ void LivingroomDrag::onPointerDrag() {
 }
 
 void LivingroomDrag::onPointerUp() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
     self.setLocalPosition(pos);
@@ -131,7 +131,7 @@ void LivingroomDrag::onPointerUp() {
 }
 
 sh::ObjectRef LivingroomDrag::patchUnder() const {
-    const sh::Vec3 p = gameObject().position();
+    const sh::Vec3 p = object().position();
     for (const char* name : {"window-dirt1", "window-dirt2"}) {
         const sh::ObjectRef patch = sceneObject(engine(), name, "the window");
         if (patch && spriteHolds(patch, p)) return patch;
@@ -150,7 +150,7 @@ void LivingroomDrag::spray(sh::ObjectRef patch) {
         return;
     }
     if (audioPlaying(sound, "the spray sound")) stopAudio(sound, "the spray sound");
-    setSortingLayer(gameObject(), "Default");
+    setSortingLayer(object(), "Default");
     LivingWindows& w = Living::windows(engine());
     (patch.name() == "window-dirt1" ? w.windowSide2 : w.windowSide1) = true;
 }
@@ -167,7 +167,7 @@ void LivingroomDrag::wipe(sh::ObjectRef patch) {
         return;
     }
     if (audioPlaying(sound, "the wiping sound")) stopAudio(sound, "the wiping sound");
-    setSortingLayer(gameObject(), "Default");
+    setSortingLayer(object(), "Default");
     LivingWindows& w = Living::windows(engine());
     (patch.name() == "window-dirt1" ? w.windowCleanSide1 : w.windowCleanSide2) = true;
 }

@@ -18,17 +18,17 @@ void StudyroomDrag::lookups(sh::Lookups& l) {
 }
 
 void StudyroomDrag::awake() {
-    if (const auto* s = gameObject().getComponent<sh::SpriteRenderer>())
+    if (const auto* s = object().getComponent<sh::SpriteRenderer>())
         sortorder = s->sortingOrder;
-    pos = gameObject().localPosition();
+    pos = object().localPosition();
 }
 
 bool StudyroomDrag::hasSilhouette() const {
-    return gameObject().compareTag("Pencils") || gameObject().compareTag("Books");
+    return object().compareTag("Pencils") || object().compareTag("Books");
 }
 
 void StudyroomDrag::onPointerDown() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     offset = gripOffset(engine(), self.position(), screenPoint.z);
     playPickSound(engine());
     if (hasSilhouette()) {
@@ -39,7 +39,7 @@ void StudyroomDrag::onPointerDown() {
 }
 
 void StudyroomDrag::onPointerDrag() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
     if (self.compareTag("Pencils")) Place_Items(self.name(), silhouetteName(self.name()));
     if (self.compareTag("Books")) Place_Books(self.name(), silhouetteName(self.name()));
@@ -47,7 +47,7 @@ void StudyroomDrag::onPointerDrag() {
 }
 
 void StudyroomDrag::onPointerUp() {
-    const sh::ObjectRef self = gameObject();
+    const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
     self.setLocalPosition(pos);

@@ -90,9 +90,9 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
     EXPECT_FALSE(s->isPlaying());
     o.setActive(true);
     EXPECT_TRUE(s->isPlaying());
-    s->gameObject().setActive(false);
+    s->object().setActive(false);
     EXPECT_FALSE(s->isPlaying());
-    s->gameObject().setActive(true);
+    s->object().setActive(true);
     EXPECT_TRUE(s->isPlaying());
     s->setEnabled(false);
     EXPECT_FALSE(s->isPlaying());
@@ -104,7 +104,7 @@ TEST_F(AudioSourceTest, MusicKeptAcrossLoadsPlaysOnWhileTheSceneGoesQuiet) {
     ASSERT_TRUE(engine.loadSceneNow("A"));
     auto* music = source("hum", false, true);
     auto* effect = source("pop", false, true);
-    music->gameObject().keepAcrossLoads();
+    music->object().keepAcrossLoads();
     music->play();
     effect->play();
     engine.loadScene("B");

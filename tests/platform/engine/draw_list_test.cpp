@@ -33,33 +33,33 @@ TEST_F(DrawListTest, LayerThenOrderThenSceneOrderAndOnlyWhatIsActiveAndEnabled) 
     sprite("held", "ConsentButtons", -5);
     sprite("room", "Default", 0);
     auto* parent = sprite("table", "Default", 2);
-    sprite("cup", "Default", 2, parent->gameObject());  // a tie: parents before children
+    sprite("cup", "Default", 2, parent->object());  // a tie: parents before children
     sprite("floor", "Default", -1);
-    sprite("hidden", "Default", 0)->gameObject().setActive(false);
+    sprite("hidden", "Default", 0)->object().setActive(false);
     sprite("off", "Default", 0)->setEnabled(false);
     auto* label = engine.createObject("label").addComponent<sh::TextLabel>();
     label->text = "3";
     label->sortingOrder = 1;
     EXPECT_EQ(pictures(), (std::vector<std::string>{"floor", "room", "3", "table", "cup", "held"}));
-    parent->gameObject().setActive(false);
+    parent->object().setActive(false);
     EXPECT_EQ(pictures(), (std::vector<std::string>{"floor", "room", "3", "held"}));
 }
 
 TEST_F(DrawListTest, ItemsCarryTheWorldTransformColourAndMaterialOffset) {
     auto* parent = sprite("box", "Default", 0);
-    parent->gameObject().setPosition({1, 1, 0});
-    parent->gameObject().setLocalScale({2, -1, 1});
-    parent->gameObject().setLocalEulerAngles({0, 0, 30});
-    auto* child = sprite("lid", "Default", 1, parent->gameObject());
+    parent->object().setPosition({1, 1, 0});
+    parent->object().setLocalScale({2, -1, 1});
+    parent->object().setLocalEulerAngles({0, 0, 30});
+    auto* child = sprite("lid", "Default", 1, parent->object());
     child->size = {0.5f, 0.25f};
     child->color = {1, 0, 0, 0.5f};
-    child->gameObject().setLocalPosition({1, 0, 0});
+    child->object().setLocalPosition({1, 0, 0});
     child->material = "sky";
     engine.service<sh::Materials>().get("sky").setTextureOffset("_MainTex", {0.25f, 0});
     sh::buildDrawList(engine, items);
     ASSERT_EQ(items.size(), 2u);
     const sh::DrawItem& d = items[1];
-    const sh::Vec3 expected = parent->gameObject().transformPoint({1, 0, 0});
+    const sh::Vec3 expected = parent->object().transformPoint({1, 0, 0});
     EXPECT_NEAR(d.center.x, expected.x, 1e-5);
     EXPECT_NEAR(d.center.y, expected.y, 1e-5);
     EXPECT_FLOAT_EQ(d.size.x, 1);

@@ -28,7 +28,7 @@ class Spawner : public ComponentOf<Spawner> {
 public:
     static constexpr const char* kTypeName = "Spawner";
     void update() override {
-        if (!done) gameObject().addComponent<Recorder>()->label = "late";
+        if (!done) object().addComponent<Recorder>()->label = "late";
         done = true;
     }
     bool done = false;
@@ -73,8 +73,8 @@ class SelfDestroyer : public ComponentOf<SelfDestroyer> {
 public:
     static constexpr const char* kTypeName = "SelfDestroyer";
     void update() override {
-        gameObject().destroy();
-        stillHere = gameObject().alive();
+        object().destroy();
+        stillHere = object().alive();
     }
     static inline bool stillHere = false;  // read after the component is gone
 };
@@ -113,11 +113,11 @@ public:
     static inline Singleton* instance = nullptr;
     void awake() override {
         if (instance && instance != this) {
-            gameObject().destroyImmediate();
+            object().destroyImmediate();
             return;
         }
         instance = this;
-        gameObject().keepAcrossLoads();
+        object().keepAcrossLoads();
     }
     void onDestroy() override {
         if (instance == this) instance = nullptr;

@@ -10,7 +10,7 @@ class ParticleTest : public ::testing::Test {
 protected:
     sh::ParticleSystem* system() {
         auto* ps = engine.createObject("sparkles").addComponent<sh::ParticleSystem>();
-        ps->gameObject().setPosition({1, 2, 0});
+        ps->object().setPosition({1, 2, 0});
         return ps;
     }
     void seconds(double s) {

@@ -32,7 +32,7 @@ TEST_F(PhysicsTest, ColliderInFrontBlocksTheButtonTest) {
     EXPECT_FALSE(buttonPasses(button, {0, 0, 0}));
     const auto hit = physics().raycast(rayAt({0, 0, 0}), 100);
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->collider->gameObject(), overlay) << "the nearest one";
+    EXPECT_EQ(hit->collider->object(), overlay) << "the nearest one";
     EXPECT_NEAR(hit->distance, 8.9f, 1e-4f);
 
     overlay.getComponent<BoxCollider>()->setEnabled(false);
@@ -124,9 +124,9 @@ TEST_F(PhysicsTest, BothTriggersHearOfEachOtherAndOneObjectNeverTouchesItself) {
 class Eater : public ComponentOf<Eater> {
   public:
     static constexpr const char* kTypeName = "Eater";
-    void onTriggerEnter(Collider& other) override {
+    void onTriggerContact(Collider& other) override {
         journal().push_back(name() + " ate " + other.name());
-        other.gameObject().destroy();
+        other.object().destroy();
     }
 };
 

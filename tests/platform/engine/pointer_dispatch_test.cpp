@@ -64,7 +64,7 @@ class SelfRemover : public ComponentOf<SelfRemover> {
     void onPointerDrag() override {
         journal().push_back("remover:drag");
         if (++drags == 2) {
-            gameObject().getComponent<BoxCollider>()->destroy();
+            object().getComponent<BoxCollider>()->destroy();
             destroy();
         }
     }

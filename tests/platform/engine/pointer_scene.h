@@ -20,8 +20,8 @@ class PointerProbe : public ComponentOf<PointerProbe> {
     void onPointerDown() override { note("down"); }
     void onPointerDrag() override { note("drag"); }
     void onPointerUp() override { note("up"); }
-    void onTriggerEnter(Collider& other) override { note("enter:" + other.name()); }
-    void onTriggerEnter2D(Collider2D& other) override { note("enter2D:" + other.name()); }
+    void onTriggerContact(Collider& other) override { note("enter:" + other.name()); }
+    void onTriggerContact2D(Collider2D& other) override { note("enter2D:" + other.name()); }
     void note(const std::string& what) { journal().push_back(name() + ":" + what); }
 };
 
@@ -29,10 +29,10 @@ class PointerProbe : public ComponentOf<PointerProbe> {
 class Follower : public ComponentOf<Follower> {
   public:
     static constexpr const char* kTypeName = "Follower";
-    void onPointerDown() override { offset = gameObject().position() - pointerWorld(); }
+    void onPointerDown() override { offset = object().position() - pointerWorld(); }
     void onPointerDrag() override {
         const Vec3 p = pointerWorld() + offset;
-        gameObject().setPosition({p.x, p.y, 0});
+        object().setPosition({p.x, p.y, 0});
     }
     Vec3 pointerWorld() const {
         const Vec2 s = engine().service<Input>().pointerPosition();

@@ -165,7 +165,7 @@ TEST(SceneDump, LiveSceneWritesBackInTheFileFormatAndLoadsAgain) {
     second.registerScene({"Dump", "", [&](Engine& e) { instantiateScene(e, *again.scene); }});
     ASSERT_TRUE(second.loadSceneNow("Dump"));
     EXPECT_EQ(second.find("lamp").getComponent<Recorder>()->count, 42);
-    EXPECT_EQ(second.find("holder").getComponent<Holder>()->many[2].gameObject(), second.find("bed"));
+    EXPECT_EQ(second.find("holder").getComponent<Holder>()->many[2].object(), second.find("bed"));
 }
 
 }  // namespace

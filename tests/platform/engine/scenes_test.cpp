@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 class Survivor : public ComponentOf<Survivor> {
 public:
     static constexpr const char* kTypeName = "Survivor";
-    void awake() override { gameObject().keepAcrossLoads(); }
+    void awake() override { object().keepAcrossLoads(); }
     void update() override { ++frames; }
     int frames = 0;
 };

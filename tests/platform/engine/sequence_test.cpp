@@ -86,7 +86,7 @@ TEST_F(Sequences, SequenceThatDeactivatesItsOwnObjectEndsSafely) {
     auto* s = o.addComponent<Stepper>();
     s->startSequence([](Stepper& self) -> Sequence {
         co_await NextFrame{};
-        self.gameObject().setActive(false);
+        self.object().setActive(false);
         self.log("still finishes this step");
         co_await NextFrame{};
         self.log("never");

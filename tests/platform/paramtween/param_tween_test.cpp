@@ -33,7 +33,7 @@ class Pulse : public ComponentOf<Pulse> {
   public:
     static constexpr const char* kTypeName = "Pulse";
     void start() override {
-        ptween::scaleTo(gameObject(), {{"x", 0.9},
+        ptween::scaleTo(object(), {{"x", 0.9},
                                        {"y", 0.9},
                                        {"time", 0.7},
                                        {"easetype", "OutSine"},

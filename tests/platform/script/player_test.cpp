@@ -24,8 +24,8 @@ class Noisy : public ComponentOf<Noisy> {
 class Dragged : public ComponentOf<Dragged> {
   public:
     static constexpr const char* kTypeName = "Dragged";
-    void onPointerDown() override { offset = gameObject().position() - pointer(); }
-    void onPointerDrag() override { gameObject().setPosition(pointer() + offset); }
+    void onPointerDown() override { offset = object().position() - pointer(); }
+    void onPointerDrag() override { object().setPosition(pointer() + offset); }
     Vec3 pointer() const {
         const Vec2 s = engine().service<Input>().pointerPosition();
         return Camera::main(engine())->screenToWorld({s.x, s.y, 0});

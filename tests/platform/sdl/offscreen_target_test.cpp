@@ -45,14 +45,14 @@ TEST_F(DrawTest, ColourTintsAndAlphaBlends) {
 
 TEST_F(DrawTest, AChildFollowsItsParentsPositionScaleAndRotation) {
     auto* parent = square("test/blue", -3, 0, 0.5f);
-    parent->gameObject().setLocalScale({2, 2, 1});
-    parent->gameObject().setLocalEulerAngles({0, 0, 90});
-    square("test/red", 1, 0, 0.5f, parent->gameObject());  // local x: after the turn, world +y
+    parent->object().setLocalScale({2, 2, 1});
+    parent->object().setLocalEulerAngles({0, 0, 90});
+    square("test/red", 1, 0, 0.5f, parent->object());  // local x: after the turn, world +y
     target.draw();
     EXPECT_EQ(at(-3, 2), kRed);    // (-3, 0) + 90° of (1, 0) × 2
     EXPECT_EQ(at(-3, 2.4f), kRed);  // half of 0.5 × 2 around the centre
     EXPECT_EQ(at(-1, 0), kBlack);
-    parent->gameObject().setPosition({3, -1, 0});
+    parent->object().setPosition({3, -1, 0});
     target.draw();
     EXPECT_EQ(at(3, 1), kRed);
     EXPECT_EQ(at(-3, 2), kBlack);
@@ -112,7 +112,7 @@ TEST_F(DrawTest, ParticlesAndTextAreDrawn) {
     ps->shape = "dot";
     ps->play();
     auto* label = engine.createObject("count").addComponent<sh::TextLabel>();
-    label->gameObject().setPosition({3, 0, 0});
+    label->object().setPosition({3, 0, 0});
     label->text = "8888";
     label->fontSize = 1;
     target.draw();

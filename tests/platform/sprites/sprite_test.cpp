@@ -23,7 +23,7 @@ protected:
 
 TEST_F(SpriteTest, AFolderIsACollectionWithIdsInNameOrder) {
     auto* s = sprite("test");
-    s->gameObject().setActive(true);
+    s->object().setActive(true);
     struct Case {
         const char* name;
         int id;
@@ -33,15 +33,15 @@ TEST_F(SpriteTest, AFolderIsACollectionWithIdsInNameOrder) {
         EXPECT_EQ(s->getSpriteIdByName(c.name), c.id) << c.name;
     s->setSprite(s->getSpriteIdByName("red"));
     EXPECT_EQ(s->spriteId(), 3);
-    EXPECT_EQ(s->gameObject().getComponent<sh::SpriteRenderer>()->sprite, "test/red");
+    EXPECT_EQ(s->object().getComponent<sh::SpriteRenderer>()->sprite, "test/red");
 }
 
 TEST_F(SpriteTest, TheSpriteDrivesItsRendererAndColour) {
     auto* s = sprite("ui");
     engine.service<sh::SpriteCollections>().define("ui", {"up", "down"});
-    s->gameObject().getComponent<sh::SpriteRenderer>();
-    s->gameObject().setActive(true);
-    auto* r = s->gameObject().getComponent<sh::SpriteRenderer>();
+    s->object().getComponent<sh::SpriteRenderer>();
+    s->object().setActive(true);
+    auto* r = s->object().getComponent<sh::SpriteRenderer>();
     ASSERT_NE(r, nullptr);  // added when the object had none
     s->setSprite(1);
     EXPECT_EQ(r->sprite, "ui/down");
@@ -53,12 +53,12 @@ TEST_F(SpriteTest, TheSpriteDrivesItsRendererAndColour) {
 TEST_F(SpriteTest, BadIdsAndMissingCollectionsAreLoggedAndChangeNothing) {
     auto* s = sprite("ui");
     engine.service<sh::SpriteCollections>().define("ui", {"up"});
-    s->gameObject().setActive(true);
+    s->object().setActive(true);
     s->setSprite(0);
     s->setSprite(7);
     s->setSprite(-1);
     EXPECT_EQ(s->spriteId(), 0);
-    EXPECT_EQ(s->gameObject().getComponent<sh::SpriteRenderer>()->sprite, "ui/up");
+    EXPECT_EQ(s->object().getComponent<sh::SpriteRenderer>()->sprite, "ui/up");
     EXPECT_EQ(engine.log().errorCount(), 2u);
     auto* lost = sprite("no-such-folder");
     EXPECT_EQ(lost->getSpriteIdByName("up"), -1);

@@ -83,7 +83,7 @@ class Launcher : public ComponentOf<Launcher> {
     static constexpr const char* kTypeName = "Launcher";
     void start() override {
         madeAt = engine().clock().time;
-        tween::moveTo(gameObject(), {1, 0, 0}, 0.7).onComplete([this] {
+        tween::moveTo(object(), {1, 0, 0}, 0.7).onComplete([this] {
             endedAt = engine().clock().time;
         });
     }

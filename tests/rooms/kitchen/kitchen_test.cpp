@@ -10,7 +10,7 @@ namespace {
 bool usable(const sh::CompRef<SpriteButton>& b) {
     const SpriteButton* button = b.get();
     return button && button->enabled() &&
-           button->gameObject().getComponent<sh::BoxCollider>()->enabled();
+           button->object().getComponent<sh::BoxCollider>()->enabled();
 }
 
 bool fadeBlocks(Kitchen* room) { return room->fadeScene.getComponent<sh::BoxCollider>()->enabled(); }
@@ -38,7 +38,7 @@ TEST_F(KitchenRoom, TheOverlayBlocksDuringTheOpeningFlashAndNotOnceTheCloseUpSho
     tap("fridge-button");
     EXPECT_EQ(logged("fridge-button"), 1u);
     EXPECT_TRUE(fadeBlocks(room));
-    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.gameObject().name();
+    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
     EXPECT_FALSE(engine.find("fridge-button").getComponent<ScaleBtnEffect>());
     EXPECT_EQ(sh::ptween::count(engine.find("fridge-button")), 0);
     seconds(0.6);
@@ -104,13 +104,13 @@ TEST_F(KitchenRoom, TheSecondButtonIsFoundAtItsNewNumberAfterTheFirstTask) {
     fill(allFridge, 7);
     seconds(3);
     ASSERT_EQ(room->Buttons.size(), 3u);
-    EXPECT_EQ(room->Buttons[1].gameObject().name(), "shelf-button");
+    EXPECT_EQ(room->Buttons[1].object().name(), "shelf-button");
     EXPECT_EQ(room->Buttons[1].get()->ObjectNumber, 1);
     EXPECT_EQ(room->Buttons[2].get()->ObjectNumber, 2);
     open("sink-button");
     EXPECT_EQ(logged("sink-button"), 1u);
     ASSERT_EQ(room->Buttons.size(), 2u);
-    EXPECT_EQ(room->Buttons[1].gameObject().name(), "shelf-button");
+    EXPECT_EQ(room->Buttons[1].object().name(), "shelf-button");
     EXPECT_TRUE(sinkView.activeSelf());
 }
 

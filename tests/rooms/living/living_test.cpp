@@ -14,7 +14,7 @@ namespace {
 bool usable(const sh::CompRef<SpriteButton>& b) {
     const SpriteButton* button = b.get();
     return button && button->enabled() &&
-           button->gameObject().getComponent<sh::BoxCollider>()->enabled();
+           button->object().getComponent<sh::BoxCollider>()->enabled();
 }
 
 class LivingRoom : public LivingParts {
@@ -55,11 +55,11 @@ TEST_F(LivingRoom, PressingTheTvButtonRemovesItAndRenumbersTheWindowButton) {
     tap("tv-table-button");
     EXPECT_EQ(logged("tv-table-button"), 1u);
     ASSERT_EQ(room->Buttons.size(), 3u);
-    EXPECT_EQ(room->Buttons[1].gameObject().name(), "sofa-button");
+    EXPECT_EQ(room->Buttons[1].object().name(), "sofa-button");
     EXPECT_EQ(room->Buttons[1].get()->ObjectNumber, 1);
-    EXPECT_EQ(room->Buttons[2].gameObject().name(), "window-button");
+    EXPECT_EQ(room->Buttons[2].object().name(), "window-button");
     EXPECT_EQ(room->Buttons[2].get()->ObjectNumber, 2);
-    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.gameObject().name();
+    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
     EXPECT_TRUE(fadeBlocks());
     EXPECT_FALSE(tv.getComponent<ScaleBtnEffect>());
     EXPECT_EQ(sh::ptween::count(tv), 0);

@@ -12,7 +12,7 @@ class LivingDrag : public LivingParts {
   protected:
     LivingDrag() {
         for (sh::ObjectRef view : {tvView, windowView}) view.setActive(true);
-        room->gameObject().setActive(false);  // the flags are read, not acted on
+        room->object().setActive(false);  // the flags are read, not acted on
     }
     // Attaches the drag component and the pulse as the controller does, at `at`.
     void draggable(sh::ObjectRef obj, sh::Vec3 at) {

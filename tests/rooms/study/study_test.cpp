@@ -15,7 +15,7 @@ using StudyRoom = StudyParts;
 bool usable(const sh::CompRef<SpriteButton>& b) {
     const SpriteButton* button = b.get();
     return button && button->enabled() &&
-           button->gameObject().getComponent<sh::BoxCollider>()->enabled();
+           button->object().getComponent<sh::BoxCollider>()->enabled();
 }
 
 bool fadeBlocks(Study* room) {
@@ -32,11 +32,11 @@ TEST_F(WardrobeFirst, PressingTheTableButtonRemovesItAndRenumbersTheFloorButton)
     tap("table-button");
     EXPECT_EQ(logged("table-button"), 1u);
     ASSERT_EQ(room->Buttons.size(), 3u);
-    EXPECT_EQ(room->Buttons[1].gameObject().name(), "wardrobe-button");
+    EXPECT_EQ(room->Buttons[1].object().name(), "wardrobe-button");
     EXPECT_EQ(room->Buttons[1].get()->ObjectNumber, 1);
-    EXPECT_EQ(room->Buttons[2].gameObject().name(), "floor-waste-button");
+    EXPECT_EQ(room->Buttons[2].object().name(), "floor-waste-button");
     EXPECT_EQ(room->Buttons[2].get()->ObjectNumber, 2);
-    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.gameObject().name();
+    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
     EXPECT_FALSE(button("table-button")->enabled());
     EXPECT_TRUE(fadeBlocks(room));
     EXPECT_FALSE(table.getComponent<ScaleBtnEffect>());
@@ -159,7 +159,7 @@ TEST_P(StudyChecks, TheButtonOpensItsCloseUpAndMakesItsObjectsDraggable) {
         EXPECT_EQ(o.getComponent<BedroomDrag>() != nullptr, !c.studyDrag) << o.name();
         EXPECT_TRUE(o.getComponent<ScaleBtnEffect>()) << o.name();
     }
-    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.gameObject().name();
+    for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
