@@ -13,6 +13,7 @@
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
+#include "rooms/common/task_choice.h"
 #include "rooms/kitchen/kitchen_drag.h"
 
 namespace game {
@@ -54,11 +55,7 @@ void Kitchen::handlers(sh::HandlerTable<Kitchen>& h) {
 }
 
 void Kitchen::lookups(sh::Lookups& l) {
-    for (const char* button : {"fridge-button", "shelf-button", "sink-button"}) {
-        l.object(button, "SpriteButton");
-        l.object(button, "BoxCollider");
-        l.object(button, "ScaleBtnEffect");
-    }
+    taskButtonLookups(l, {"fridge-button", "sink-button", "shelf-button"});
     roomDoneLookups(l);
     l.object("water-null", "SpriteButton");
     l.object("water-null", "BoxCollider");
@@ -116,21 +113,9 @@ void Kitchen::KitchenButtons(int32_t num) {
     const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
     if (!pressed) return;
     buttonNames = pressed;
-    const std::string& name = buttonNames.name();
-    Task task;
-    if (name == "fridge-button") {
-        task = Task::Fridge;
-    } else if (name == "sink-button") {
-        task = Task::Sink;
-    } else if (name == "shelf-button") {
-        task = Task::Shelf;
-    } else {
-        engine().log().error("scene fault: '" + name + "' is no task button of the kitchen");
-        return;
-    }
-    const sh::ObjectRef button = sceneObject(engine(), name, "a task button's pulse");
-    ScaleBtnEffect::removeFrom(button);
-    flash(fadeScene, Flash::White, 0.2, *this, [this, task] { open(task); });
+    const auto task = chooseTask<Task>(engine(), pressed, "kitchen", {{"fridge-button", Task::Fridge}, {"sink-button", Task::Sink}, {"shelf-button", Task::Shelf}});
+    if (!task) return;
+    flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
 }
 
 void Kitchen::open(Task task) {

@@ -14,6 +14,7 @@
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
+#include "rooms/common/task_choice.h"
 #include "rooms/living/livingroom_drag.h"
 
 namespace game {
@@ -32,11 +33,7 @@ void Living::handlers(sh::HandlerTable<Living>& h) {
 }
 
 void Living::lookups(sh::Lookups& l) {
-    for (const char* button : {"sofa-button", "tv-table-button", "window-button"}) {
-        l.object(button, "SpriteButton");
-        l.object(button, "BoxCollider");
-        l.object(button, "ScaleBtnEffect");
-    }
+    taskButtonLookups(l, {"sofa-button", "tv-table-button", "window-button"});
     roomDoneLookups(l);
     l.object("dustbin", "DustbinCol");
     l.tag("Waste");
@@ -137,21 +134,9 @@ void Living::LivingroomButtons(int32_t num) {
     const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
     if (!pressed) return;
     buttonNames = pressed;
-    const std::string& name = buttonNames.name();
-    Task task;
-    if (name == "sofa-button") {
-        task = Task::Sofa;
-    } else if (name == "tv-table-button") {
-        task = Task::Tv;
-    } else if (name == "window-button") {
-        task = Task::Window;
-    } else {
-        engine().log().error("scene fault: '" + name + "' is no task button of the living room");
-        return;
-    }
-    const sh::ObjectRef button = sceneObject(engine(), name, "a task button's pulse");
-    ScaleBtnEffect::removeFrom(button);
-    flash(fadeScene, Flash::White, 0.2, *this, [this, task] { open(task); });
+    const auto task = chooseTask<Task>(engine(), pressed, "living room", {{"sofa-button", Task::Sofa}, {"tv-table-button", Task::Tv}, {"window-button", Task::Window}});
+    if (!task) return;
+    flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
 }
 
 void Living::open(Task task) {

@@ -13,6 +13,7 @@
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
+#include "rooms/common/task_choice.h"
 #include "rooms/study/studyroom_drag.h"
 
 namespace game {
@@ -32,11 +33,7 @@ void Study::handlers(sh::HandlerTable<Study>& h) {
 }
 
 void Study::lookups(sh::Lookups& l) {
-    for (const char* button : {"wardrobe-button", "table-button", "floor-waste-button"}) {
-        l.object(button, "SpriteButton");
-        l.object(button, "BoxCollider");
-        l.object(button, "ScaleBtnEffect");
-    }
+    taskButtonLookups(l, {"wardrobe-button", "table-button", "floor-waste-button"});
     roomDoneLookups(l);
     l.object("dustbin", "DustbinCol");
     l.tag("Pencils");
@@ -103,21 +100,9 @@ void Study::StudyRoomButtons(int32_t num) {
     const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
     if (!pressed) return;
     buttonNames = pressed;
-    const std::string& name = buttonNames.name();
-    Task task;
-    if (name == "wardrobe-button") {
-        task = Task::Wardrobe;
-    } else if (name == "table-button") {
-        task = Task::Table;
-    } else if (name == "floor-waste-button") {
-        task = Task::Floor;
-    } else {
-        engine().log().error("scene fault: '" + name + "' is no task button of the study");
-        return;
-    }
-    const sh::ObjectRef button = sceneObject(engine(), name, "a task button's pulse");
-    ScaleBtnEffect::removeFrom(button);
-    flash(fadeScene, Flash::White, 0.2, *this, [this, task] { open(task); });
+    const auto task = chooseTask<Task>(engine(), pressed, "study", {{"wardrobe-button", Task::Wardrobe}, {"table-button", Task::Table}, {"floor-waste-button", Task::Floor}});
+    if (!task) return;
+    flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
 }
 
 void Study::open(Task task) {
