@@ -70,12 +70,16 @@ void Bedroom::update() {
     if (!countItems && groupFull(allItems_, kBedroomItems)) {
         engine().log().print("items placed");
         for (const auto& b : Buttons)
-            b.with([](SpriteButton& button) {
-                button.setEnabled(true);
-                const sh::ObjectRef o = button.object();
-                if (auto* box = partOf<sh::BoxCollider>(o, "a task button")) box->setEnabled(true);
-                if (auto* pulse = partOf<ScaleBtnEffect>(o, "a task button")) pulse->setEnabled(true);
-            }, "enable");
+            b.with(
+                [](SpriteButton& button) {
+                    button.setEnabled(true);
+                    const sh::ObjectRef o = button.object();
+                    if (auto* box = partOf<sh::BoxCollider>(o, "a task button"))
+                        box->setEnabled(true);
+                    if (auto* pulse = partOf<ScaleBtnEffect>(o, "a task button"))
+                        pulse->setEnabled(true);
+                },
+                "enable");
         praise(engine());
         countItems = true;
     }
@@ -98,7 +102,8 @@ void Bedroom::TapFloor(int32_t num) {
     if (buttonNames.name() == "floor_button") {
         flash(fadeScene, Flash::White, 0.2, *this, [this] { openFloor(); });
     } else if (buttonNames.name() == "mirror_button") {
-        const sh::ObjectRef mirrorButton = sceneObject(engine(), "mirror_button", "the mirror task");
+        const sh::ObjectRef mirrorButton =
+            sceneObject(engine(), "mirror_button", "the mirror task");
         ScaleBtnEffect::removeFrom(mirrorButton);
         flash(fadeScene, Flash::White, 0.2, *this, [this] { openMirror(); });
     }
@@ -106,7 +111,7 @@ void Bedroom::TapFloor(int32_t num) {
 
 void Bedroom::openFloor() {
     floorClean.setActive(true);
-    setOverlayBlocking(false);
+    setOverlayBlocking(fadeScene, false);
     flash(fadeScene, Flash::Clear, 0.5, *this, [this] {
         sh::tween::moveTo(dustbin, kDustbinIn, 0.7)
             .ease(sh::Ease::OutBack)
@@ -118,23 +123,28 @@ void Bedroom::openFloor() {
 }
 
 void Bedroom::sendDustbinAway() {
-    sh::tween::moveTo(dustbin, kDustbinOut, 1).ease(sh::Ease::OutBack).delay(1).onComplete(*this, [this] {
-        sh::tween::moveTo(vaccumCleaner, kCleanerIn, 1).ease(sh::Ease::OutBack).onComplete(*this, [this] {
-            vaccumCleaner.addComponent<VaccumCleanerDrag>();
+    sh::tween::moveTo(dustbin, kDustbinOut, 1)
+        .ease(sh::Ease::OutBack)
+        .delay(1)
+        .onComplete(*this, [this] {
+            sh::tween::moveTo(vaccumCleaner, kCleanerIn, 1)
+                .ease(sh::Ease::OutBack)
+                .onComplete(*this, [this] { vaccumCleaner.addComponent<VaccumCleanerDrag>(); });
         });
-    });
 }
 
 void Bedroom::cleanerOut() {
     const sh::Vec3 out{vaccumCleaner.localPosition().x, kCleanerOutY, 0};
-    sh::tween::moveTo(vaccumCleaner, out, 1).ease(sh::Ease::OutBack).delay(1).onComplete(*this, [this] {
-        closeTask(floorClean, floorDirtButton, floorPopup, checkFloor);
-    });
+    sh::tween::moveTo(vaccumCleaner, out, 1)
+        .ease(sh::Ease::OutBack)
+        .delay(1)
+        .onComplete(*this,
+                    [this] { closeTask(floorClean, floorDirtButton, floorPopup, checkFloor); });
 }
 
 void Bedroom::openMirror() {
     mirrorClean.setActive(true);
-    setOverlayBlocking(false);
+    setOverlayBlocking(fadeScene, false);
     flash(fadeScene, Flash::Clear, 0.5, *this, [this] {
         sh::tween::moveTo(grid, kGridIn, 0.7)
             .ease(sh::Ease::OutBack)
@@ -161,20 +171,27 @@ void Bedroom::sprayDone() {
     const sh::ObjectRef bottle = sceneObject(engine(), "tool1", "the end of the spray");
     if (bottle.childCount() > 1) stopParticles(bottle.child(1), "the spray");
     const sh::ObjectRef home = sceneObject(engine(), "tool1_a", "the end of the spray");
-    sh::tween::moveTo(bottle, home.position(), 1).ease(sh::Ease::Linear).delay(0.7).onComplete(*this, [this] {
-        makeDraggable(tool(1), false);
-        praise(engine());
-    });
+    sh::tween::moveTo(bottle, home.position(), 1)
+        .ease(sh::Ease::Linear)
+        .delay(0.7)
+        .onComplete(*this, [this] {
+            makeDraggable(tool(1), false);
+            praise(engine());
+        });
 }
 
 void Bedroom::towelOut(sh::ObjectRef towel) {
-    const sh::ObjectRef home = sceneObject(engine(), silhouetteName(towel.name()), "the towel's place");
-    sh::tween::moveTo(towel, home.position(), 1).ease(sh::Ease::Linear).delay(0.7).onComplete(*this, [this] {
-        closeTask(mirrorClean, windowDirtButton, windowPopup, checkMirror);
-    });
+    const sh::ObjectRef home =
+        sceneObject(engine(), silhouetteName(towel.name()), "the towel's place");
+    sh::tween::moveTo(towel, home.position(), 1)
+        .ease(sh::Ease::Linear)
+        .delay(0.7)
+        .onComplete(*this,
+                    [this] { closeTask(mirrorClean, windowDirtButton, windowPopup, checkMirror); });
 }
 
-void Bedroom::closeTask(sh::ObjectRef view, sh::ObjectRef dirtButton, sh::ObjectRef popup, bool& done) {
+void Bedroom::closeTask(sh::ObjectRef view, sh::ObjectRef dirtButton, sh::ObjectRef popup,
+                        bool& done) {
     praise(engine());
     flash(fadeScene, Flash::White, 0.2, *this, [this, view, dirtButton, popup, &done] {
         dirtButton.setActive(false);
@@ -188,7 +205,9 @@ void Bedroom::closeTask(sh::ObjectRef view, sh::ObjectRef dirtButton, sh::Object
     });
 }
 
-void Bedroom::next() { engine().loadScene(1); }
+void Bedroom::next() {
+    engine().loadScene(1);
+}
 
 void Bedroom::makeDraggable(sh::ObjectRef obj, bool pulse) {
     if (!obj.require("make draggable")) return;
@@ -200,10 +219,6 @@ sh::ObjectRef Bedroom::tool(size_t index) const {
     if (index < cleaningTools.size()) return cleaningTools[index];
     engine().log().error("scene fault: cleaningTools has no entry " + std::to_string(index));
     return {};
-}
-
-void Bedroom::setOverlayBlocking(bool on) {
-    if (auto* box = partOf<sh::BoxCollider>(fadeScene, "the overlay")) box->setEnabled(on);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace game {
 
 class Bedroom : public sh::ComponentOf<Bedroom> {
-public:
+  public:
     static constexpr const char* kTypeName = "Bedroom";
     template <class V>
     void fields(V& v) {
@@ -76,7 +76,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void openFloor();
     void openMirror();
     void sendDustbinAway();
@@ -86,7 +86,6 @@ private:
     // Makes `obj` draggable with the bedroom drag, and pulsing when `pulse`.
     void makeDraggable(sh::ObjectRef obj, bool pulse);
     sh::ObjectRef tool(size_t index) const;
-    void setOverlayBlocking(bool on);
 
     bool countItems = false;
     bool dustibWasteCheck = false;

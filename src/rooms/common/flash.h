@@ -18,4 +18,12 @@ enum class Flash { White, Clear };
 void flash(sh::ObjectRef fadeScene, Flash to, double delay, const sh::Component& owner,
            std::function<void()> then);
 
+// Switches the overlay: fadeScene's box collider, which blocks every press on the room while on.
+void setOverlayBlocking(sh::ObjectRef fadeScene, bool on);
+
+// Closes a task the way the rooms do: a white flash, then `swap` (the close-up out, the clean look
+// in) with the overlay off, a clear flash, then `then`; each step unless `owner` is gone by then.
+void closeWithFlashes(sh::ObjectRef fadeScene, const sh::Component& owner,
+                      std::function<void()> swap, std::function<void()> then);
+
 }  // namespace game

@@ -113,7 +113,10 @@ void Kitchen::KitchenButtons(int32_t num) {
     const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
     if (!pressed) return;
     buttonNames = pressed;
-    const auto task = chooseTask<Task>(engine(), pressed, "kitchen", {{"fridge-button", Task::Fridge}, {"sink-button", Task::Sink}, {"shelf-button", Task::Shelf}});
+    const auto task = chooseTask<Task>(engine(), pressed, "kitchen",
+                                       {{"fridge-button", Task::Fridge},
+                                        {"sink-button", Task::Sink},
+                                        {"shelf-button", Task::Shelf}});
     if (!task) return;
     flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
 }
@@ -123,7 +126,7 @@ void Kitchen::open(Task task) {
                                : task == Task::Sink ? sinkPopup
                                                     : shelfPopup;
     view.setActive(true);
-    setOverlayBlocking(false);
+    setOverlayBlocking(fadeScene, false);
     flash(fadeScene, Flash::Clear, 0.5, *this, [this, task] {
         if (task == Task::Shelf) {
             makeDraggable(task);
@@ -158,7 +161,8 @@ void Kitchen::bowlPos(sh::ObjectRef bowl) {
     sh::tween::localMoveTo(bowl, kBowlInSink, 0.7).delay(0.3).onComplete(*this, [this, bowl] {
         praise(engine());
         setSortingLayer(bowl, "Default");
-        if (auto* s = partOf<sh::SpriteRenderer>(bowl, "the bowl in the sink")) s->sortingOrder = 22;
+        if (auto* s = partOf<sh::SpriteRenderer>(bowl, "the bowl in the sink"))
+            s->sortingOrder = 22;
         for (int i = 0; i < 2; ++i) {
             const sh::ObjectRef layer = childOf(bowl, i, "the bowl in the sink");
             setSortingLayer(layer, "Default");
@@ -241,7 +245,7 @@ void Kitchen::bowlWashedOut(sh::ObjectRef washedBowl) {
                 sinkPopup.setActive(false);
                 sinkClean.setActive(true);
                 sinkDirtButton.setActive(false);
-                setOverlayBlocking(false);
+                setOverlayBlocking(fadeScene, false);
                 flash(fadeScene, Flash::Clear, 0.5, *this, [this] {
                     TaskButtons::enableAll(Buttons);
                     kitchenCleanCheck3 = true;
@@ -252,18 +256,14 @@ void Kitchen::bowlWashedOut(sh::ObjectRef washedBowl) {
 
 void Kitchen::closeTask(std::function<void()> swap, bool& done) {
     praise(engine());
-    flash(fadeScene, Flash::White, 0.2, *this, [this, swap = std::move(swap), &done] {
-        swap();
-        setOverlayBlocking(false);
-        flash(fadeScene, Flash::Clear, 0.5, *this, [this, &done] {
-            TaskButtons::enableAll(Buttons);
-            done = true;
-        });
+    closeWithFlashes(fadeScene, *this, std::move(swap), [this, &done] {
+        TaskButtons::enableAll(Buttons);
+        done = true;
     });
 }
 
-void Kitchen::next() { engine().loadScene(1); }
-
-void Kitchen::setOverlayBlocking(bool on) { setBoxEnabled(fadeScene, on, "the overlay"); }
+void Kitchen::next() {
+    engine().loadScene(1);
+}
 
 }  // namespace game

@@ -114,7 +114,6 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
     // Praise, a white flash, `swap` (close-up and dirt away, clean look in), a clear flash, then
     // the remaining buttons enabled and `done` set.
     void closeTask(std::function<void()> swap, bool& done);
-    void setOverlayBlocking(bool on);
 
     sh::ObjectRef buttonNames;
     bool countFridgeItems = false;

@@ -134,7 +134,10 @@ void Living::LivingroomButtons(int32_t num) {
     const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
     if (!pressed) return;
     buttonNames = pressed;
-    const auto task = chooseTask<Task>(engine(), pressed, "living room", {{"sofa-button", Task::Sofa}, {"tv-table-button", Task::Tv}, {"window-button", Task::Window}});
+    const auto task = chooseTask<Task>(engine(), pressed, "living room",
+                                       {{"sofa-button", Task::Sofa},
+                                        {"tv-table-button", Task::Tv},
+                                        {"window-button", Task::Window}});
     if (!task) return;
     flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
 }
@@ -144,7 +147,7 @@ void Living::open(Task task) {
                                : task == Task::Tv ? tvPopup
                                                   : windowPopup;
     view.setActive(true);
-    setOverlayBlocking(false);
+    setOverlayBlocking(fadeScene, false);
     flash(fadeScene, Flash::Clear, 0.5, *this, [this, task] {
         if (task == Task::Sofa) {
             sh::tween::moveTo(toysBox, kToyBoxIn, 0.7)
@@ -182,22 +185,14 @@ void Living::sendToolAway(sh::ObjectRef tool, std::function<void()> then) {
 }
 
 void Living::closeTask(std::function<void()> swap, bool& done) {
-    flash(fadeScene, Flash::White, 0.2, *this, [this, swap = std::move(swap), &done] {
-        swap();
-        setOverlayBlocking(false);
-        flash(fadeScene, Flash::Clear, 0.5, *this, [this, &done] {
-            TaskButtons::enableAll(Buttons);
-            done = true;
-        });
+    closeWithFlashes(fadeScene, *this, std::move(swap), [this, &done] {
+        TaskButtons::enableAll(Buttons);
+        done = true;
     });
 }
 
 void Living::next() {
     engine().loadScene(1);
-}
-
-void Living::setOverlayBlocking(bool on) {
-    if (auto* box = partOf<sh::BoxCollider>(fadeScene, "the overlay")) box->setEnabled(on);
 }
 
 }  // namespace game

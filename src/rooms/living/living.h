@@ -105,7 +105,6 @@ class Living : public sh::ComponentOf<Living> {
     void checkDiscs();
     void checkToys();
     void checkRoom();
-    void setOverlayBlocking(bool on);
 
     sh::ObjectRef buttonNames;
     bool countDiscs = false;

@@ -100,7 +100,10 @@ void Study::StudyRoomButtons(int32_t num) {
     const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
     if (!pressed) return;
     buttonNames = pressed;
-    const auto task = chooseTask<Task>(engine(), pressed, "study", {{"wardrobe-button", Task::Wardrobe}, {"table-button", Task::Table}, {"floor-waste-button", Task::Floor}});
+    const auto task = chooseTask<Task>(engine(), pressed, "study",
+                                       {{"wardrobe-button", Task::Wardrobe},
+                                        {"table-button", Task::Table},
+                                        {"floor-waste-button", Task::Floor}});
     if (!task) return;
     flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
 }
@@ -118,7 +121,7 @@ void Study::open(Task task) {
         target = kDustbinIn;
     }
     view.setActive(true);
-    setOverlayBlocking(false);
+    setOverlayBlocking(fadeScene, false);
     flash(fadeScene, Flash::Clear, 0.5, *this, [this, task, mover, target] {
         sh::tween::moveTo(mover, target, 0.7)
             .ease(sh::Ease::OutBack)
@@ -150,22 +153,14 @@ void Study::sendDustbinAway(std::function<void()> then) {
 
 void Study::closeTask(std::function<void()> swap, bool& done) {
     praise(engine());
-    flash(fadeScene, Flash::White, 0.2, *this, [this, swap = std::move(swap), &done] {
-        swap();
-        setOverlayBlocking(false);
-        flash(fadeScene, Flash::Clear, 0.5, *this, [this, &done] {
-            TaskButtons::enableAll(Buttons);
-            done = true;
-        });
+    closeWithFlashes(fadeScene, *this, std::move(swap), [this, &done] {
+        TaskButtons::enableAll(Buttons);
+        done = true;
     });
 }
 
 void Study::next() {
     engine().loadScene(1);
-}
-
-void Study::setOverlayBlocking(bool on) {
-    if (auto* box = partOf<sh::BoxCollider>(fadeScene, "the overlay")) box->setEnabled(on);
 }
 
 }  // namespace game

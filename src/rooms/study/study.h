@@ -83,7 +83,6 @@ class Study : public sh::ComponentOf<Study> {
     // Praise, a white flash, `swap` (close-up and dirt away, clean look in), a clear flash, then
     // the remaining buttons enabled and `done` set.
     void closeTask(std::function<void()> swap, bool& done);
-    void setOverlayBlocking(bool on);
 
     sh::ObjectRef buttonNames;
     bool countItems = false;
