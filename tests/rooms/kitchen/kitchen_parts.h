@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "effects/scale_btn_effect.h"
 #include "mechanics/sprite_button.h"
 #include "rooms/common/room_scene.h"
 #include "rooms/kitchen/kitchen.h"
@@ -67,15 +66,11 @@ class KitchenParts : public RoomScene {
         for (sh::ObjectRef clean : {fridgeClean, shelfClean, sinkClean}) clean.setActive(false);
         next = engine.createObject("next");
         next.setActive(false);
-        stars = particles("stars");
-        auto* starsSound = stars.addComponent<sh::AudioSource>();
-        starsSound->playOnAwake = false;
-        starsSound->clip = "stars";
+        stars = starsBurst();
 
         const sh::ObjectRef kitchenObject = engine.createObject("Kitchen");
         room = kitchenObject.addComponent<Kitchen>();
-        room->fadeScene = sprite("fadeScene", {0, 0, -1}, {0, 0, 0, 0}, "Untagged");
-        room->fadeScene.addComponent<sh::BoxCollider>()->setEnabled(false);
+        room->fadeScene = overlay();
         room->fridgeClean = fridgeClean;
         room->shelfClean = shelfClean;
         room->sinkClean = sinkClean;
@@ -95,17 +90,7 @@ class KitchenParts : public RoomScene {
         room->kitchenItems = shelfItems;
         room->kitchenBowls = bowls;
 
-        const sh::ObjectRef hidden = engine.createObject("hiddenButton");
-        hidden.addComponent<sh::BoxCollider>()->setEnabled(false);
-        hidden.setActive(false);
-        room->Buttons.push_back(addButton(hidden, kitchenObject, 0));
-        float x = -5;
-        for (const std::string& name : buttonOrder) {
-            const sh::ObjectRef b = touchable(name, {x, 2.8f, 0}, "Untagged");
-            room->Buttons.push_back(addButton(b, kitchenObject, int32_t(room->Buttons.size())));
-            b.addComponent<ScaleBtnEffect>();
-            x += 2;
-        }
+        addTaskButtons(room->Buttons, kitchenObject, "KitchenButtons", buttonOrder);
         auto* tapButton = waterTap.addComponent<SpriteButton>();
         tapButton->targetObject = kitchenObject;
         tapButton->TouchUp = "tapNull";
@@ -114,13 +99,6 @@ class KitchenParts : public RoomScene {
         step();
     }
 
-    static SpriteButton* addButton(sh::ObjectRef obj, sh::ObjectRef target, int32_t number) {
-        auto* b = obj.addComponent<SpriteButton>();
-        b->targetObject = target;
-        b->TouchUp = "KitchenButtons";
-        b->ObjectNumber = number;
-        return b;
-    }
     // Taps a button as a finger does and lets its press run out.
     void tapAt(sh::ObjectRef obj) {
         press(obj.position());

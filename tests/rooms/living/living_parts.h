@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "effects/scale_btn_effect.h"
-#include "mechanics/sprite_button.h"
 #include "platform/engine/animator.h"
 #include "rooms/common/room_scene.h"
 #include "rooms/living/living.h"
@@ -65,15 +63,11 @@ class LivingParts : public RoomScene {
         for (sh::ObjectRef clean : {sofaClean, tvClean, windowClean}) clean.setActive(false);
         next = engine.createObject("next");
         next.setActive(false);
-        stars = particles("stars");
-        auto* starsSound = stars.addComponent<sh::AudioSource>();
-        starsSound->playOnAwake = false;
-        starsSound->clip = "stars";
+        stars = starsBurst();
 
         const sh::ObjectRef livingObject = engine.createObject("Living");
         room = livingObject.addComponent<Living>();
-        room->fadeScene = sprite("fadeScene", {0, 0, -1}, {0, 0, 0, 0}, "Untagged");
-        room->fadeScene.addComponent<sh::BoxCollider>()->setEnabled(false);
+        room->fadeScene = overlay();
         room->widnowClean = windowClean;
         room->sofaClean = sofaClean;
         room->tvClean = tvClean;
@@ -90,27 +84,10 @@ class LivingParts : public RoomScene {
         room->Toys = toys;
         room->Discs = discs;
 
-        const sh::ObjectRef hidden = engine.createObject("hiddenButton");
-        hidden.addComponent<sh::BoxCollider>()->setEnabled(false);
-        hidden.setActive(false);
-        room->Buttons.push_back(addButton(hidden, livingObject, 0));
-        float x = -5;
-        for (const std::string& name : buttonOrder) {
-            const sh::ObjectRef b = touchable(name, {x, 2.8f, 0}, "Untagged");
-            room->Buttons.push_back(addButton(b, livingObject, int32_t(room->Buttons.size())));
-            b.addComponent<ScaleBtnEffect>();
-            x += 2;
-        }
+        addTaskButtons(room->Buttons, livingObject, "LivingroomButtons", buttonOrder);
         step();
     }
 
-    static SpriteButton* addButton(sh::ObjectRef obj, sh::ObjectRef target, int32_t number) {
-        auto* b = obj.addComponent<SpriteButton>();
-        b->targetObject = target;
-        b->TouchUp = "LivingroomButtons";
-        b->ObjectNumber = number;
-        return b;
-    }
     // Taps a task button as a finger does and lets its press run out.
     void tap(const std::string& name) {
         press(engine.find(name).position());

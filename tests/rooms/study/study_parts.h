@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "effects/scale_btn_effect.h"
 #include "mechanics/sprite_button.h"
 #include "rooms/common/room_scene.h"
 #include "rooms/study/study.h"
@@ -55,15 +54,11 @@ class StudyParts : public RoomScene {
         for (sh::ObjectRef clean : {tableClean, wardrobeClean}) clean.setActive(false);
         next = engine.createObject("next");
         next.setActive(false);
-        stars = particles("stars");
-        auto* starsSound = stars.addComponent<sh::AudioSource>();
-        starsSound->playOnAwake = false;
-        starsSound->clip = "stars";
+        stars = starsBurst();
 
         const sh::ObjectRef studyObject = engine.createObject("Study");
         room = studyObject.addComponent<Study>();
-        room->fadeScene = sprite("fadeScene", {0, 0, -1}, {0, 0, 0, 0}, "Untagged");
-        room->fadeScene.addComponent<sh::BoxCollider>()->setEnabled(false);
+        room->fadeScene = overlay();
         room->floorClean = floorView;
         room->tableClean = tableClean;
         room->wardrobeClean = wardrobeClean;
@@ -80,27 +75,10 @@ class StudyParts : public RoomScene {
         room->Books = books;
         room->Waste = waste;
 
-        const sh::ObjectRef hidden = engine.createObject("hiddenButton");
-        hidden.addComponent<sh::BoxCollider>()->setEnabled(false);
-        hidden.setActive(false);
-        room->Buttons.push_back(addButton(hidden, studyObject, 0));
-        float x = -5;
-        for (const std::string& name : buttonOrder) {
-            const sh::ObjectRef b = touchable(name, {x, 2.8f, 0}, "Untagged");
-            room->Buttons.push_back(addButton(b, studyObject, int32_t(room->Buttons.size())));
-            b.addComponent<ScaleBtnEffect>();
-            x += 2;
-        }
+        addTaskButtons(room->Buttons, studyObject, "StudyRoomButtons", buttonOrder);
         step();
     }
 
-    static SpriteButton* addButton(sh::ObjectRef obj, sh::ObjectRef target, int32_t number) {
-        auto* b = obj.addComponent<SpriteButton>();
-        b->targetObject = target;
-        b->TouchUp = "StudyRoomButtons";
-        b->ObjectNumber = number;
-        return b;
-    }
     SpriteButton* button(const std::string& name) {
         return engine.find(name).getComponent<SpriteButton>();
     }
