@@ -123,6 +123,8 @@ struct WaitFor {
 class Signal {
   public:
     void fire();
+    // Fired while nobody waited, and not awaited since.
+    bool fired() const { return fired_; }
     bool await_ready() const noexcept { return fired_; }
     void await_suspend(Sequence::Handle h);
     void await_resume() noexcept { fired_ = false; }

@@ -1,6 +1,7 @@
+#include "platform/engine/sequence.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/sequence.h"
 #include "test_components.h"
 
 namespace sh::test {
@@ -9,7 +10,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Stepper : public ComponentOf<Stepper> {
-public:
+  public:
     static constexpr const char* kTypeName = "Stepper";
 
     Sequence child() {
@@ -34,7 +35,7 @@ public:
 };
 
 class Sequences : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal().clear(); }
     Engine engine{quietConfig()};
     void frames(int n) {
@@ -106,7 +107,7 @@ TEST_F(Sequences, StartingOnAnInactiveObjectIsAFaultNotACrash) {
 }
 
 class Waiter : public ComponentOf<Waiter> {
-public:
+  public:
     static constexpr const char* kTypeName = "Waiter";
     Signal handedOver;
     Sequence waitTwice() {
