@@ -192,9 +192,9 @@ TEST(Player, SoundConditionsReadOnwardAndOnlyWhatCanBeHeard) {
     };
     for (const auto& c : cases) {
         Engine e({.echoLog = false});
-        const std::string root = audio_test::makeSoundsFolder("player");
-        audio_test::writeFile(root + "/sounds/pop.wav", audio_test::wav(0.2));
-        e.service<Assets>().setRoot(root);
+        const audio_test::SoundsFolder folder;
+        audio_test::writeFile(folder.root() + "/sounds/pop.wav", audio_test::wav(0.2));
+        e.service<Assets>().setRoot(folder.root());
         e.service<AudioSystem>().setListenerVolume(c.listenerVolume);
         buildScene(e);
         ObjectRef cup = e.find("cup");
