@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "flow/exit_dialog.h"
@@ -14,6 +13,7 @@
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -96,19 +96,18 @@ TEST(Shell, HomeResetsConsentAndRearmsTheBackKeyWhichThePrivacyViewDisarms) {
 }
 
 TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {
-    const auto prefs = std::filesystem::temp_directory_path() / "sparkle-shell-sound.json";
-    std::filesystem::remove(prefs);
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
     {
-        Game g(prefs.string());
+        Game g(prefs);
         g.play("wait 1s\ntap settings\nwait 0.5s\ntap sound\nwait 0.5s\nexpect key GameSound = 0\n");
         EXPECT_EQ(g.engine.service<sh::AudioSystem>().listenerVolume(), 0);
     }
-    Game again(prefs.string());
+    Game again(prefs);
     again.play(kToSelection);
     EXPECT_EQ(again.engine.service<sh::AudioSystem>().listenerVolume(), 0);
     again.play("tap settings\nwait 0.5s\ntap sound\nwait 0.5s\nexpect key GameSound = 1\n");
     EXPECT_EQ(again.engine.service<sh::AudioSystem>().listenerVolume(), 1);
-    std::filesystem::remove(prefs);
 }
 
 TEST(Shell, MusicIsNeitherRestartedNorDoubledByGoingHome) {
