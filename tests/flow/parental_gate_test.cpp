@@ -34,9 +34,10 @@ TEST_F(ParentalGateTest, ShowsAProductInDigitsAndThreeDifferentAnswersOfWhichOne
             shown.insert(shownOnTile(t));
             right += shownOnTile(t) == g.first() * g.second();
             // A wrong answer is a neighbour in the times table, as plausible to a child.
-            if (shownOnTile(t) != g.right())
+            if (shownOnTile(t) != g.right()) {
                 EXPECT_TRUE(shownOnTile(t) % g.first() == 0 || shownOnTile(t) % g.second() == 0)
                     << shownOnTile(t) << " for " << g.first() << " x " << g.second();
+            }
         }
         EXPECT_EQ(shown.size(), 3u);
         EXPECT_EQ(right, 1);
