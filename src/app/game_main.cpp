@@ -7,6 +7,7 @@
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/options.h"
+#include "flow/voice_language.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/scene_checker.h"
 #include "platform/engine/scene_dump.h"
+#include "platform/engine/system_language.h"
 #include "platform/script/headless_play.h"
 #include "platform/sdl/headless_drawing.h"
 #include "platform/sdl/window_front_end.h"
@@ -89,15 +91,19 @@ int runGame(const std::vector<std::string>& args) {
         if (!script.errors.empty()) return 2;
     }
 
+    auto services = std::make_shared<sh::RecordedServices>();
+    services->language = sh::environmentLocale();
     sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
                        .seed = o.seed,
                        .logFile = o.logPath,
+                       .services = services,
                        .registry = &registry});
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
         engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed});
     drawAdOverlays(engine, *adSdk);
     engine.service<sh::AdPlatform>().install(std::move(adSdk));
     engine.service<sh::Assets>().setRoot(assetsDir(o));
+    game::applyVoiceLanguage(engine);
     const std::string manifest = (fs::path(assetsDir(o)) / "scenes" / "scenes.json").string();
     if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;
     std::string start = o.scene.empty() ? engine.scenes().front().name : o.scene;
