@@ -22,6 +22,13 @@ double AudioSystem::clipLength(const std::string& clip) {
     return length;
 }
 
+std::string AudioSystem::assetOf(const std::string& file) const {
+    const std::string folder = engine_.service<Assets>().soundsDir() + "/";
+    if (!file.starts_with(folder)) return "";
+    const std::string name = file.substr(folder.size());
+    return name.substr(0, name.rfind('.'));
+}
+
 void AudioSystem::setLanguage(std::string language) {
     if (language == language_) return;
     language_ = std::move(language);
@@ -41,6 +48,11 @@ uint32_t AudioSystem::start(const std::string& clip, float volume, bool loop, bo
     v.oneShot = oneShot;
     if (!loop) v.endsAt = engine_.clock().time + length;
     if (device_) v.deviceHandle = device_->start(v.file, v.volume, loop);
+    starts_.push_back({clip, listenerVolume_ > 0 && v.volume > 0, assetOf(v.file)});
+    if (starts_.size() > kStartsKept) {
+        starts_.pop_front();
+        ++startsDropped_;
+    }
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }

@@ -6,6 +6,7 @@
 // hear. A front end with a sound device attaches it and mirrors the voices there.
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,7 @@ namespace sh {
 
 // What the front end's sound device does; the engine never needs one.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a file; returns a handle for stop/volume, or -1 when it cannot play.
     virtual int start(const std::string& file, float volume, bool loop) = 0;
@@ -36,8 +37,15 @@ struct Voice {
     int deviceHandle = -1;
 };
 
+// A sound as it began: heard unless the listener volume or its own volume was 0 at its start.
+struct SoundStart {
+    std::string clip;
+    bool heard = true;
+    std::string asset;  // the file under the sounds folder, without extension: "de/voice3"
+};
+
 class AudioSystem : public EngineService {
-public:
+  public:
     explicit AudioSystem(Engine& engine) : engine_(engine) {}
     // The front end detaches its device before it goes.
 
@@ -49,6 +57,12 @@ public:
     // Every voice still sounding, oldest first (tests and scripts ask what is playing).
     std::vector<Voice> voices() const;
     bool isClipPlaying(const std::string& clip) const;
+
+    // The latest sound starts, oldest first, so a script can ask what began since it last
+    // looked. Starts are numbered from 0 over the whole run; only the newest kStartsKept stay.
+    static constexpr size_t kStartsKept = 4096;
+    const std::deque<SoundStart>& starts() const { return starts_; }
+    size_t firstStartNumber() const { return startsDropped_; }
 
     // The global listener volume, 0 (silent) to 1; it scales every sound, playing or to come.
     float listenerVolume() const { return listenerVolume_; }
@@ -67,8 +81,9 @@ public:
     void attachDevice(AudioDevice* device);
     void setPaused(bool paused);
 
-private:
+  private:
     void dropFinished() const;
+    std::string assetOf(const std::string& file) const;
 
     Engine& engine_;
     AudioDevice* device_ = nullptr;
@@ -76,6 +91,8 @@ private:
     std::string language_ = "en";
     uint32_t nextId_ = 1;
     mutable std::vector<Voice> voices_;
+    std::deque<SoundStart> starts_;
+    size_t startsDropped_ = 0;
     std::unordered_map<std::string, double> lengths_;
     std::unordered_map<std::string, std::string> files_;
 };
