@@ -531,11 +531,6 @@ void Engine::refreshWorld(const ObjectData& d) const {
     d.worldDirty = false;
 }
 
-const ObjectData& Engine::world(const ObjectData& d) const {
-    if (d.worldDirty) refreshWorld(d);
-    return d;
-}
-
 Quat Engine::worldRotation(uint32_t index) const {
     return world(*slots_[index].data).worldRotation;
 }
@@ -549,9 +544,12 @@ Vec3 Engine::worldPosition(uint32_t index) const {
 }
 
 Vec3 Engine::worldEuler(uint32_t index) const {
-    const ObjectData& d = world(*slots_[index].data);
+    return worldEuler(*slots_[index].data);
+}
+
+Vec3 Engine::turnedEuler(const ObjectData& d) const {
     if (!d.worldEulerFresh) {
-        d.worldEuler = d.worldRotated ? d.worldRotation.toEuler() : Vec3{};
+        d.worldEuler = d.worldRotation.toEuler();
         d.worldEulerFresh = true;
     }
     return d.worldEuler;

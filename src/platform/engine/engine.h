@@ -97,7 +97,15 @@ class Engine {
     const std::vector<uint32_t>& rootSlots() const;
     const std::vector<uint32_t>& children(const ObjectData& d) const;
     // The object's world values, brought up to date (O(1) when nothing above it moved).
-    const ObjectData& world(const ObjectData& d) const;
+    const ObjectData& world(const ObjectData& d) const {
+        if (d.worldDirty) refreshWorld(d);
+        return d;
+    }
+    // Its world rotation as Euler angles, each in [0, 360); computed once per move.
+    Vec3 worldEuler(const ObjectData& d) const {
+        const ObjectData& w = world(d);
+        return w.worldRotated ? turnedEuler(w) : Vec3{};
+    }
     // Local transform setters that keep the world values below in step.
     void setLocalPosition(ObjectData& d, Vec3 local);
     void setLocalScale(ObjectData& d, Vec3 scale);
@@ -191,6 +199,7 @@ class Engine {
     void rename(uint32_t index, std::string name);
     void markMoved(ObjectData& d);
     void refreshWorld(const ObjectData& d) const;
+    Vec3 turnedEuler(const ObjectData& d) const;
     Vec3 worldPosition(uint32_t index) const;
     Quat worldRotation(uint32_t index) const;
     Vec3 worldScale(uint32_t index) const;
