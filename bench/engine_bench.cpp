@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +13,7 @@
 #include "platform/engine/scene_loader.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/paramtween/param_tween.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void BM_FrameWith1000Components(benchmark::State& state) {
 BENCHMARK(BM_FrameWith1000Components)->Unit(benchmark::kMicrosecond);
 
 // 300 objects in groups of ten, each with a transform, a tag and a component with a reference.
-std::string write300ObjectScene() {
+std::string write300ObjectScene(const ScratchDir& scratch) {
     nlohmann::json objects = nlohmann::json::array();
     for (int g = 0; g < 30; ++g) {
         nlohmann::json group = {{"name", "group" + std::to_string(g)},
@@ -71,13 +71,14 @@ std::string write300ObjectScene() {
         group["children"] = children;
         objects.push_back(group);
     }
-    const auto path = std::filesystem::temp_directory_path() / "sparkle-bench-300.json";
+    const std::string path = scratch / "bench-300.json";
     std::ofstream(path) << nlohmann::json{{"scene", "Bench"}, {"objects", objects}}.dump(1);
-    return path.string();
+    return path;
 }
 
 void BM_Load300ObjectScene(benchmark::State& state) {
-    const std::string file = write300ObjectScene();
+    const ScratchDir scratch;
+    const std::string file = write300ObjectScene(scratch);
     sh::Engine engine({.echoLog = false, .registry = &registry()});
     engine.registerScene({"Bench", file, {}});
     for (auto _ : state) {

@@ -33,13 +33,18 @@ uint32_t AudioSystem::start(const std::string& clip, float volume, bool loop, bo
     v.oneShot = oneShot;
     if (!loop) v.endsAt = engine_.clock().time + length;
     if (device_) v.deviceHandle = device_->start(files_[clip], v.volume, loop);
+    starts_.push_back({clip, listenerVolume_ > 0 && v.volume > 0});
+    if (starts_.size() > kStartsKept) {
+        starts_.pop_front();
+        ++startsDropped_;
+    }
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
 
 void AudioSystem::stop(uint32_t voice) {
-    const auto it = std::find_if(voices_.begin(), voices_.end(),
-                                 [&](const Voice& v) { return v.id == voice; });
+    const auto it =
+        std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
     if (it == voices_.end()) return;
     if (device_ && it->deviceHandle >= 0 && it->endsAt > engine_.clock().time)
         device_->stop(it->deviceHandle);
@@ -64,7 +69,8 @@ std::vector<Voice> AudioSystem::voices() const {
 
 bool AudioSystem::isClipPlaying(const std::string& clip) const {
     dropFinished();
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.clip == clip; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.clip == clip; });
 }
 
 void AudioSystem::setListenerVolume(float volume) {
@@ -83,7 +89,8 @@ void AudioSystem::attachDevice(AudioDevice* device) {
     device_->setMasterVolume(listenerVolume_);
     // A device opened after the first frames picks up what is already sounding (the music).
     for (Voice& v : voices_)
-        v.deviceHandle = device_->start(files_[v.clip], v.volume, v.endsAt == std::numeric_limits<double>::infinity());
+        v.deviceHandle = device_->start(files_[v.clip], v.volume,
+                                        v.endsAt == std::numeric_limits<double>::infinity());
 }
 
 void AudioSystem::setPaused(bool paused) {

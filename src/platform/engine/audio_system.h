@@ -6,6 +6,7 @@
 // hear. A front end with a sound device attaches it and mirrors the voices there.
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,7 @@ namespace sh {
 
 // What the front end's sound device does; the engine never needs one.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a file; returns a handle for stop/volume, or -1 when it cannot play.
     virtual int start(const std::string& file, float volume, bool loop) = 0;
@@ -35,8 +36,14 @@ struct Voice {
     int deviceHandle = -1;
 };
 
+// A sound as it began: heard unless the listener volume or its own volume was 0 at its start.
+struct SoundStart {
+    std::string clip;
+    bool heard = true;
+};
+
 class AudioSystem : public EngineService {
-public:
+  public:
     explicit AudioSystem(Engine& engine) : engine_(engine) {}
     // The front end detaches its device before it goes.
 
@@ -48,6 +55,12 @@ public:
     // Every voice still sounding, oldest first (tests and scripts ask what is playing).
     std::vector<Voice> voices() const;
     bool isClipPlaying(const std::string& clip) const;
+
+    // The latest sound starts, oldest first, so a script can ask what began since it last
+    // looked. Starts are numbered from 0 over the whole run; only the newest kStartsKept stay.
+    static constexpr size_t kStartsKept = 4096;
+    const std::deque<SoundStart>& starts() const { return starts_; }
+    size_t firstStartNumber() const { return startsDropped_; }
 
     // The global listener volume, 0 (silent) to 1; it scales every sound, playing or to come.
     float listenerVolume() const { return listenerVolume_; }
@@ -61,7 +74,7 @@ public:
     void attachDevice(AudioDevice* device);
     void setPaused(bool paused);
 
-private:
+  private:
     void dropFinished() const;
 
     Engine& engine_;
@@ -69,6 +82,8 @@ private:
     float listenerVolume_ = 1;
     uint32_t nextId_ = 1;
     mutable std::vector<Voice> voices_;
+    std::deque<SoundStart> starts_;
+    size_t startsDropped_ = 0;
     std::unordered_map<std::string, double> lengths_;
     std::unordered_map<std::string, std::string> files_;
 };

@@ -29,7 +29,7 @@ struct FakeDevice : sh::AudioDevice {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        const std::string root = makeSoundsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::string root = folder.root();
         writeFile(root + "/sounds/pop.wav", wav(0.5));
         writeFile(root + "/sounds/hum.wav", wav(0.2));
         engine.service<sh::Assets>().setRoot(root);
@@ -44,6 +44,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
     }
+    SoundsFolder folder;
     sh::Engine engine{{.echoLog = false}};
     sh::AudioSystem& audio = engine.service<sh::AudioSystem>();
 };
