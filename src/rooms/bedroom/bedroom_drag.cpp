@@ -55,7 +55,7 @@ void BedroomDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
     if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
     sampleMovement(a, cpos, self.position());
-    if (self.compareTag("Items")) Place_Items(self.name(), silhouetteName(self.name()));
+    if (self.compareTag("Items")) placeItem(self.name(), silhouetteName(self.name()));
     if (self.name() == "tool1")
         sprayWhenOnMirror();
     else if (self.name() == "tool2")
@@ -73,7 +73,7 @@ void BedroomDrag::onPointerUp() {
     raise(Notification::Up);
 }
 
-void BedroomDrag::Place_Items(const std::string& firstObj, const std::string& secObj) {
+void BedroomDrag::placeItem(const std::string& firstObj, const std::string& secObj) {
     const sh::ObjectRef item = sceneObject(engine(), firstObj, "placing an item");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing an item");
     if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return;

@@ -30,7 +30,7 @@ class BedroomDrag : public sh::ComponentOf<BedroomDrag>, public DragNotification
     sh::Vec3 cpos;
 
     // Places item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
-    void Place_Items(const std::string& firstObj, const std::string& secObj);
+    void placeItem(const std::string& firstObj, const std::string& secObj);
 
     // The place a released object returns to (its local position when this was attached).
     sh::Vec3 restPosition() const { return pos; }

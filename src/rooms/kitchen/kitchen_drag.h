@@ -35,9 +35,9 @@ class KitchenDrag : public sh::ComponentOf<KitchenDrag>, public DragNotification
 
     // Places food item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both
     // axes; the silhouette joins "allFridgeItems".
-    void Place_FridgeItems(const std::string& firstObj, const std::string& secObj);
+    void placeFridgeItem(const std::string& firstObj, const std::string& secObj);
     // The same for a shelf item, into "allKitchenItems"; the sixth makes "pan2" draggable.
-    void Place_KitchenItems(const std::string& firstObj, const std::string& secObj);
+    void placeShelfItem(const std::string& firstObj, const std::string& secObj);
 
     // The place a released object returns to (its local position when this was attached).
     sh::Vec3 restPosition() const { return pos; }
@@ -61,7 +61,7 @@ class KitchenDrag : public sh::ComponentOf<KitchenDrag>, public DragNotification
     sh::Vec3 offset;
     sh::Vec3 pos;
     int32_t sortorder = 0;
-    sh::CompRef<Kitchen> var;  // the controller, found when this is attached
+    sh::CompRef<Kitchen> kitchen_;  // the controller, found when this is attached
 };
 
 // The washing-up areas of the sink view, strictly inside, in world units.

@@ -12,9 +12,9 @@
 
 namespace game {
 
-class VaccumCleanerDrag : public sh::ComponentOf<VaccumCleanerDrag>, public DragNotifications {
+class VacuumCleanerDrag : public sh::ComponentOf<VacuumCleanerDrag>, public DragNotifications {
   public:
-    static constexpr const char* kTypeName = "VaccumCleanerDrag";
+    static constexpr const char* kTypeName = "VacuumCleanerDrag";
     template <class V>
     void fields(V& v) {
         v("a", a);

@@ -18,9 +18,9 @@ namespace game {
 // The window's glass in world units (strict bounds), where the tools work.
 bool insideWindowArea(sh::Vec3 p);
 
-class LivingroomDrag : public sh::ComponentOf<LivingroomDrag>, public DragNotifications {
+class LivingRoomDrag : public sh::ComponentOf<LivingRoomDrag>, public DragNotifications {
   public:
-    static constexpr const char* kTypeName = "LivingroomDrag";
+    static constexpr const char* kTypeName = "LivingRoomDrag";
     template <class V>
     void fields(V& v) {
         v("a", a);
@@ -32,7 +32,7 @@ class LivingroomDrag : public sh::ComponentOf<LivingroomDrag>, public DragNotifi
     sh::Vec3 cpos;  // the position the movement flag sampled
 
     // Places disc `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
-    void Place_Discs(const std::string& firstObj, const std::string& secObj);
+    void placeDisc(const std::string& firstObj, const std::string& secObj);
 
     // The place a released object returns to (its local position when this was attached).
     sh::Vec3 restPosition() const { return pos; }

@@ -1,4 +1,4 @@
-#include "rooms/bedroom/vaccum_cleaner_drag.h"
+#include "rooms/bedroom/vacuum_cleaner_drag.h"
 
 #include <algorithm>
 
@@ -23,25 +23,25 @@ sh::ObjectRef dustOf(sh::ObjectRef cleaner) {
 
 }  // namespace
 
-void VaccumCleanerDrag::lookups(sh::Lookups& l) {
+void VacuumCleanerDrag::lookups(sh::Lookups& l) {
     l.object("floordirt", "SpriteRenderer");
     l.object("cleanersound", "AudioSource");
     l.object("Bedroom", "Bedroom");
 }
 
-void VaccumCleanerDrag::awake() {
+void VacuumCleanerDrag::awake() {
     if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
     pos = object().localPosition();
 }
 
-void VaccumCleanerDrag::onPointerDown() {
+void VacuumCleanerDrag::onPointerDown() {
     offset = gripOffset(engine(), object().position(), screenPoint.z);
     playAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
     playParticles(dustOf(object()), "the cleaner's dust");
     raise(Notification::Down);
 }
 
-void VaccumCleanerDrag::onPointerDrag() {
+void VacuumCleanerDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
     const auto p = dragTarget(engine(), offset, screenPoint.z);
     // Sampled before this frame's move: a clamped cleaner that stops changing stops cleaning.
@@ -53,7 +53,7 @@ void VaccumCleanerDrag::onPointerDrag() {
     raise(Notification::Move);
 }
 
-void VaccumCleanerDrag::clean() {
+void VacuumCleanerDrag::clean() {
     engine().log().print("b");
     const sh::ObjectRef dirt = sceneObject(engine(), "floordirt", "vacuuming");
     const float alpha = spriteColor(dirt).a;
@@ -73,7 +73,7 @@ void VaccumCleanerDrag::clean() {
         room->floorVacuumed.fire();
 }
 
-void VaccumCleanerDrag::onPointerUp() {
+void VacuumCleanerDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     stopAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");

@@ -13,9 +13,9 @@
 
 namespace game {
 
-class StudyroomDrag : public sh::ComponentOf<StudyroomDrag>, public DragNotifications {
+class StudyRoomDrag : public sh::ComponentOf<StudyRoomDrag>, public DragNotifications {
   public:
-    static constexpr const char* kTypeName = "StudyroomDrag";
+    static constexpr const char* kTypeName = "StudyRoomDrag";
     template <class V>
     void fields(V& v) {
         v("a", a);
@@ -29,9 +29,9 @@ class StudyroomDrag : public sh::ComponentOf<StudyroomDrag>, public DragNotifica
     sh::Vec3 cpos;
 
     // Places pencil `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
-    void Place_Items(const std::string& firstObj, const std::string& secObj);
+    void placeItem(const std::string& firstObj, const std::string& secObj);
     // Places book `firstObj` the same way; its silhouette `secObj` joins "allbooks".
-    void Place_Books(const std::string& firstObj, const std::string& secObj);
+    void placeBook(const std::string& firstObj, const std::string& secObj);
 
     // The place a released object returns to (its local position when this was attached).
     sh::Vec3 restPosition() const { return pos; }
