@@ -29,13 +29,8 @@ void VacuumCleanerDrag::lookups(sh::Lookups& l) {
     l.object("Bedroom", "Bedroom");
 }
 
-void VacuumCleanerDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-}
-
 void VacuumCleanerDrag::onPointerDown() {
-    offset = gripOffset(engine(), object().position(), screenPoint.z);
+    grip();
     playAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
     playParticles(dustOf(object()), "the cleaner's dust");
     raise(Notification::Down);
@@ -43,9 +38,9 @@ void VacuumCleanerDrag::onPointerDown() {
 
 void VacuumCleanerDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    const auto p = dragTarget(engine(), offset, screenPoint.z);
+    const auto p = fingerTarget();
     // Sampled before this frame's move: a clamped cleaner that stops changing stops cleaning.
-    const bool moved = sampleMovement(a, cpos, self.position());
+    const bool moved = this->moved();
     if (p)
         self.setPosition({std::clamp(p->x, CleaningRect::kMinX, CleaningRect::kMaxX),
                           std::clamp(p->y, CleaningRect::kMinY, CleaningRect::kMaxY), 0});
@@ -78,7 +73,7 @@ void VacuumCleanerDrag::onPointerUp() {
     engine().app().setCursorVisible(true);
     stopAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     stopParticles(dustOf(self), "the cleaner's dust");
     raise(Notification::Up);
 }

@@ -48,8 +48,7 @@ void KitchenDrag::lookups(sh::Lookups& l) {
 }
 
 void KitchenDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
+    RoomDrag::awake();
     kitchen_ = sh::CompRef<Kitchen>(
         partOf<Kitchen>(sceneObject(engine(), "Kitchen", "a kitchen drag"), "a kitchen drag"));
 }
@@ -60,7 +59,7 @@ bool KitchenDrag::hasSilhouette() const {
 
 void KitchenDrag::onPointerDown() {
     const sh::ObjectRef self = object();
-    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    grip();
     playPickSound(engine());
     if (hasSilhouette()) {
         const float alpha = self.compareTag("FridgeItems") ? kShadowAlpha : kShelfShadowAlpha;
@@ -78,8 +77,8 @@ void KitchenDrag::onPointerDown() {
 
 void KitchenDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
-    const bool moved = sampleMovement(a, cpos, self.position());
+    followFinger();
+    const bool moved = this->moved();
     if (self.compareTag("FridgeItems")) placeFridgeItem(self.name(), silhouetteName(self.name()));
     if (self.compareTag("KitchenItems")) placeShelfItem(self.name(), silhouetteName(self.name()));
     if (self.compareTag("KitchenBowls")) carryBowl(moved);
@@ -91,7 +90,7 @@ void KitchenDrag::onPointerDrag() {
 void KitchenDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     if (hasSilhouette())
         hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"));
     if (self.name() == "Cleaner-spray") {

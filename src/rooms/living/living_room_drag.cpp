@@ -65,11 +65,6 @@ void LivingRoomDrag::lookups(sh::Lookups& l) {
     l.object("rubbing", "AudioSource");
 }
 
-void LivingRoomDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-}
-
 bool LivingRoomDrag::isSpray() const {
     return object().name() == "Cleaner-spray";
 }
@@ -79,7 +74,7 @@ bool LivingRoomDrag::isWiper() const {
 
 void LivingRoomDrag::onPointerDown() {
     const sh::ObjectRef self = object();
-    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    grip();
     playPickSound(engine());
     if (isSpray()) {
         setSortingLayer(self, "ConsentButtons");
@@ -98,8 +93,8 @@ void LivingRoomDrag::onPointerDown() {
 
 void LivingRoomDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
-    const bool moved = sampleMovement(a, cpos, self.position());
+    followFinger();
+    const bool moved = this->moved();
     if (self.compareTag("Discs")) placeDisc(self.name(), silhouetteName(self.name()));
     const bool acting = moved && insideWindowArea(self.position());
     if (acting && isSpray())
@@ -113,7 +108,7 @@ void LivingRoomDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     if (isSpray()) {
         if (auto* spraying = sprayAnimation(self)) {
             spraying->rebind();

@@ -17,18 +17,13 @@ void StudyRoomDrag::lookups(sh::Lookups& l) {
     l.object("allbooks");
 }
 
-void StudyRoomDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-}
-
 bool StudyRoomDrag::hasSilhouette() const {
     return object().compareTag("Pencils") || object().compareTag("Books");
 }
 
 void StudyRoomDrag::onPointerDown() {
     const sh::ObjectRef self = object();
-    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    grip();
     playPickSound(engine());
     if (hasSilhouette()) {
         showShadow(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"));
@@ -39,7 +34,7 @@ void StudyRoomDrag::onPointerDown() {
 
 void StudyRoomDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
+    followFinger();
     if (self.compareTag("Pencils")) placeItem(self.name(), silhouetteName(self.name()));
     if (self.compareTag("Books")) placeBook(self.name(), silhouetteName(self.name()));
     raise(Notification::Move);
@@ -49,7 +44,7 @@ void StudyRoomDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     if (hasSilhouette())
         hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"));
     raise(Notification::Up);
