@@ -89,12 +89,15 @@ int runGame(const std::vector<std::string>& args) {
         if (!script.errors.empty()) return 2;
     }
 
+    const uint64_t seed = launchSeed(o);
     sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
-                       .seed = o.seed,
+                       .seed = seed,
                        .logFile = o.logPath,
                        .registry = &registry});
+    if (!o.seed)
+        engine.log().print("random seed " + std::to_string(seed) + " (--seed plays this run again)");
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed});
+        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
     drawAdOverlays(engine, *adSdk);
     engine.service<sh::AdPlatform>().install(std::move(adSdk));
     engine.service<sh::Assets>().setRoot(assetsDir(o));

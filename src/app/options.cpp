@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/engine/random.h"
+
 namespace app {
 
 namespace {
@@ -17,7 +19,8 @@ std::string usage() {
            "usage: sparkle-house [options]\n"
            "  --headless         no window and no sound device; fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
-           "  --seed N           seed of the random numbers (default 1)\n"
+           "  --seed N           seed of the random numbers, to play a run again (default: a\n"
+           "                     new one from the system at every launch)\n"
            "  --prefs FILE       the settings file (default: the user's data folder)\n"
            "  --log FILE         also write the log to FILE\n"
            "  --scene NAME       start in the scene NAME (or a scene FILE.json outside the list)\n"
@@ -31,6 +34,10 @@ std::string usage() {
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
            "  --dump             print the running scene (objects and field values) at the end\n"
            "  --help             this text\n";
+}
+
+uint64_t launchSeed(const Options& options) {
+    return options.seed ? *options.seed : sh::Random::systemSeed();
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
