@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 
+#include "app/game_main.h"
 #include "app/options.h"
 #include "flow/exit_dialog.h"
 #include "flow/loading_s.h"
@@ -179,6 +181,22 @@ std::vector<std::array<int, 3>> gateSums(const std::vector<std::string>& args) {
 TEST(Shell, EveryLaunchWithoutASeedAsksOtherGateSumsAndASeedPlaysThemAgain) {
     EXPECT_NE(gateSums({"--headless"}), gateSums({"--headless"}));
     EXPECT_EQ(gateSums({"--seed", "7"}), gateSums({"--seed", "7"}));
+}
+
+TEST(Shell, ACorruptSettingsFileIsAWarningThatReachesTheLogFileAndFailsNoRun) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    const std::string log = scratch / "run.log";
+    const std::string play = scratch / "ok.play";
+    { std::ofstream(prefs) << "{\"GameSound\": "; }
+    { std::ofstream(play) << "wait 3 frames\nexpect scene MainMenu\n"; }
+    EXPECT_EQ(app::runGame({"--headless", "--seed", "1", "--prefs", prefs, "--log", log, "--play", play}),
+              0);
+    std::ifstream in(log);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "WARNING settings file " + prefs + " is unreadable; kept as " + prefs +
+                         ".corrupt, starting with defaults");
 }
 
 TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {
