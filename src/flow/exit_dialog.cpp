@@ -11,6 +11,7 @@ namespace {
 
 struct ExitState : sh::EngineService {
     bool exitcheck = false;
+    bool noquit = false;
 };
 
 void slideTo(sh::ObjectRef dialog, sh::Vec3 position) {
@@ -36,9 +37,13 @@ bool& ExitDialog::exitcheck(sh::Engine& engine) {
     return engine.service<ExitState>().exitcheck;
 }
 
+bool& ExitDialog::noquit(sh::Engine& engine) {
+    return engine.service<ExitState>().noquit;
+}
+
 void ExitDialog::update() {
     if (!engine().service<sh::Input>().backWentDown()) return;
-    if (!exitcheck(engine())) return;
+    if (!exitcheck(engine()) || noquit(engine())) return;
     slideTo(object(), {0, 0, 0});
     setBlocking(blocker, true);
     for (const sh::ObjectRef& b : buttons) b.setActive(false);

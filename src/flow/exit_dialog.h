@@ -24,6 +24,8 @@ class ExitDialog : public sh::ComponentOf<ExitDialog> {
 
     // Whether the back key may open the dialog; false at program start, set by the front menu.
     static bool& exitcheck(sh::Engine& engine);
+    // Set for the whole run by the parents' "noquit": the dialog never opens, whatever exitcheck.
+    static bool& noquit(sh::Engine& engine);
 
     std::vector<sh::ObjectRef> buttons;  // hidden while the dialog is shown
     // Its box collider lies between the scene and the dialog's own buttons and is on while the

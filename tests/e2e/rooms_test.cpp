@@ -114,7 +114,7 @@ struct RoomTasks {
 
 // A stage without its opening tap and the wait for it, for a task already opened.
 std::string withoutOpening(std::string stage, const std::string& button) {
-    for (const std::string line : {"tap " + button + "\n", "wait until log \"" + button + "\"\n"}) {
+    for (const std::string& line : {"tap " + button + "\n", "wait until log \"" + button + "\"\n"}) {
         const size_t at = stage.find(line);
         if (at != std::string::npos) stage.erase(at, line.size());
     }
