@@ -3,7 +3,7 @@
 # front menu and the four rooms, and the kitchen's fridge drag in four steps, into docs/pictures/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh sparkle-house picture-strip
 shots="$(mktemp -d)"
 trap 'rm -rf "$shots"' EXIT
 
