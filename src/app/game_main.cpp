@@ -9,6 +9,7 @@
 #include "app/config_file.h"
 #include "app/options.h"
 #include "flow/exit_dialog.h"
+#include "flow/voice_language.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/scene_checker.h"
 #include "platform/engine/scene_dump.h"
+#include "platform/engine/system_language.h"
 #include "platform/script/headless_play.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/headless_drawing.h"
@@ -115,9 +117,16 @@ int runGame(const std::vector<std::string>& args) {
         if (!script.errors.empty()) return 2;
     }
 
-    // A window opens links in the browser; a headless run only notes them.
+    // A window opens links in the browser; a headless run only notes them. Both speak the
+    // language of the locale they run in.
     std::shared_ptr<sh::AppServices> services;
-    if (!o.headless) services = std::make_shared<sh::DesktopServices>();
+    if (!o.headless) {
+        services = std::make_shared<sh::DesktopServices>();
+    } else {
+        auto recorded = std::make_shared<sh::RecordedServices>();
+        recorded->language = sh::environmentLocale();
+        services = recorded;
+    }
     sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
                        .seed = o.seed,
                        .logFile = o.logPath,
@@ -130,6 +139,7 @@ int runGame(const std::vector<std::string>& args) {
     drawAdOverlays(engine, *adSdk);
     engine.service<sh::AdPlatform>().install(std::move(adSdk));
     engine.service<sh::Assets>().setRoot(assets);
+    game::applyVoiceLanguage(engine);
     const std::string manifest = (fs::path(assets) / "scenes" / "scenes.json").string();
     if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;
     std::string start = o.scene.empty() ? engine.scenes().front().name : o.scene;

@@ -30,6 +30,7 @@ class AudioDevice {
 struct Voice {
     uint32_t id = 0;
     std::string clip;
+    std::string file;  // where the clip was found (a language's folder for a voice)
     float volume = 1;
     double endsAt = std::numeric_limits<double>::infinity();
     bool oneShot = false;
@@ -40,6 +41,7 @@ struct Voice {
 struct SoundStart {
     std::string clip;
     bool heard = true;
+    std::string asset;  // the file under the sounds folder, without extension: "de/voice3"
 };
 
 class AudioSystem : public EngineService {
@@ -69,6 +71,11 @@ class AudioSystem : public EngineService {
     // Clip length in seconds (0 for a missing or unreadable file), read once per clip.
     double clipLength(const std::string& clip);
 
+    // The language whose voices play: a clip is looked for in its folder (sounds/de/) first.
+    // Sounds already playing go on; later starts use the new folder.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string language);
+
     // The front end's device (not owned); nullptr detaches it. Voices already sounding start on
     // the new device from their beginning.
     void attachDevice(AudioDevice* device);
@@ -76,10 +83,12 @@ class AudioSystem : public EngineService {
 
   private:
     void dropFinished() const;
+    std::string assetOf(const std::string& file) const;
 
     Engine& engine_;
     AudioDevice* device_ = nullptr;
     float listenerVolume_ = 1;
+    std::string language_ = "en";
     uint32_t nextId_ = 1;
     mutable std::vector<Voice> voices_;
     std::deque<SoundStart> starts_;

@@ -258,7 +258,7 @@ std::string Player::unmetSound(const Condition& c) {
     bool unheard = false;
     for (size_t n = from; n < first + starts.size(); ++n) {
         const SoundStart& s = starts[n - first];
-        if (!c.text.empty() && s.clip != c.text) continue;
+        if (!c.text.empty() && s.clip != c.text && s.asset != c.text) continue;
         if (!s.heard) {
             unheard = true;
             continue;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/app_services.h"
+#include "platform/engine/system_language.h"
 
 namespace sh {
 
@@ -16,6 +17,8 @@ class DesktopServices final : public AppServices {
     Reachability reachability() const override { return Reachability::ViaLocalAreaNetwork; }
     void setScreenNeverSleeps(bool) override {}
     void setCursorVisible(bool) override {}
+    // The locale's language, as LC_ALL, LC_MESSAGES or LANG name it.
+    std::string systemLanguage() const override { return environmentLocale(); }
 };
 
 // Whether `url` is an http or https link with a host.

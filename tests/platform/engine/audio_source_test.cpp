@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "audio_test_clips.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio_system.h"
@@ -156,6 +158,30 @@ TEST_F(AudioSourceTest, AMissingClipIsLoggedOnceWithItsFolderAndNeverPlays) {
     auto* sneaky = source("../../etc/passwd");
     sneaky->play();
     EXPECT_FALSE(sneaky->isPlaying());
+}
+
+TEST_F(AudioSourceTest, AVoiceComesFromTheLanguagesFolderAndOtherClipsFromTheSoundsFolder) {
+    const std::string root = engine.service<sh::Assets>().root();
+    for (const char* language : {"en", "de"})
+        std::filesystem::create_directories(root + "/sounds/" + language);
+    writeFile(root + "/sounds/en/hello.wav", wav(0.3));
+    writeFile(root + "/sounds/de/hello.wav", wav(0.4));
+    FakeDevice device;
+    audio.attachDevice(&device);
+    auto* voice = source("hello");
+    voice->play();
+    source("pop")->play();
+    audio.setLanguage("de");
+    voice->play();
+    audio.setLanguage("fr");  // no voices of its own: the sounds folder has none either
+    voice->play();
+    audio.setLanguage("../en");
+    voice->play();
+    ASSERT_EQ(device.started.size(), 3u);
+    EXPECT_EQ(device.started[0], root + "/sounds/en/hello.wav");
+    EXPECT_EQ(device.started[1], root + "/sounds/pop.wav");
+    EXPECT_EQ(device.started[2], root + "/sounds/de/hello.wav");
+    audio.attachDevice(nullptr);
 }
 
 }  // namespace

@@ -32,10 +32,17 @@ TEST_F(PrefsTest, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
         p.set("ConsentSet", 1);
         EXPECT_TRUE(p.has("GameSound"));
     }
-    Prefs again(log, file());
-    EXPECT_EQ(again.get("GameSound", 1), 0);
-    EXPECT_EQ(again.get("ConsentSet"), 1);
-    EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    {
+        Prefs again(log, file());
+        EXPECT_EQ(again.get("GameSound", 1), 0);
+        EXPECT_EQ(again.get("ConsentSet"), 1);
+        EXPECT_FALSE(fs::exists(file() + ".tmp"));
+        again.remove("ConsentSet");
+        again.remove("NeverSet");
+    }
+    Prefs third(log, file());
+    EXPECT_FALSE(third.has("ConsentSet"));
+    EXPECT_EQ(third.get("GameSound", 1), 0);
     EXPECT_EQ(log.errorCount(), 0u);
 }
 
