@@ -190,13 +190,27 @@ TEST(Shell, ACorruptSettingsFileIsAWarningThatReachesTheLogFileAndFailsNoRun) {
     const std::string play = scratch / "ok.play";
     { std::ofstream(prefs) << "{\"GameSound\": "; }
     { std::ofstream(play) << "wait 3 frames\nexpect scene MainMenu\n"; }
-    EXPECT_EQ(app::runGame({"--headless", "--seed", "1", "--prefs", prefs, "--log", log, "--play", play}),
-              0);
+    EXPECT_EQ(
+        app::runGame({"--headless", "--seed", "1", "--prefs", prefs, "--log", log, "--play", play}),
+        0);
     std::ifstream in(log);
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "WARNING settings file " + prefs + " is unreadable; kept as " + prefs +
                          ".corrupt, starting with defaults");
+}
+
+TEST(Shell, OfflineAdsAlsoMeanNoNetworkSoTheLoadingScreenShowsItsNoNetworkPicture) {
+    const ScratchDir scratch;
+    const std::string play = scratch / "loading.play";
+    { std::ofstream(play) << "wait 5 frames\nexpect active loading\nexpect inactive loadingad\n"; }
+    const std::vector<std::string> run{"--headless", "--seed",           "1",
+                                       "--prefs",    scratch / "s.json", "--scene",
+                                       "Loading",    "--play",           play};
+    std::vector<std::string> offline = run;
+    offline.insert(offline.end(), {"--ads", "offline"});
+    EXPECT_EQ(app::runGame(offline), 0);
+    EXPECT_EQ(app::runGame(run), 1) << "with the network the ad picture shows";
 }
 
 TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {
