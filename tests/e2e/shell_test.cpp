@@ -15,6 +15,7 @@
 #include "flow/parental_gate.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
@@ -211,6 +212,32 @@ TEST(Shell, OfflineAdsAlsoMeanNoNetworkSoTheLoadingScreenShowsItsNoNetworkPictur
     offline.insert(offline.end(), {"--ads", "offline"});
     EXPECT_EQ(app::runGame(offline), 0);
     EXPECT_EQ(app::runGame(run), 1) << "with the network the ad picture shows";
+}
+
+TEST(Shell, TheLoadingScreensCracksStayOnTheirPatchWhileTheBackgroundScrolls) {
+    sh::Engine engine({.seed = 1, .echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    ASSERT_TRUE(engine.loadSceneNow("Loading"));
+    for (int i = 0; i < 5 * 60; ++i) engine.step(1.0 / 60);
+    const auto* background = engine.find("background").getComponent<sh::SpriteRenderer>();
+    ASSERT_TRUE(background && background->sharedMaterial());
+    EXPECT_GT(std::abs(background->sharedMaterial()->textureOffset("_MainTex").x), 0.05f)
+        << "it scrolled";
+
+    const sh::ObjectRef patch = engine.find("patch");
+    const auto* picture = patch.getComponent<sh::SpriteRenderer>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->material, "") << "the patch does not scroll";
+    const sh::ObjectRef cracks = engine.find("cracks");
+    ASSERT_GT(cracks.childCount(), 0);
+    for (int i = 0; i < cracks.childCount(); ++i) {
+        const sh::Vec3 at = cracks.child(i).position();
+        EXPECT_LE(std::abs(at.x - patch.position().x), picture->size.x / 2)
+            << cracks.child(i).name();
+        EXPECT_LE(std::abs(at.y - patch.position().y), picture->size.y / 2)
+            << cracks.child(i).name();
+    }
 }
 
 TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {
