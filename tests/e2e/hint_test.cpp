@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "game_run.h"
-#include "platform/script/headless_play.h"
-#include "platform/script/player.h"
-#include "platform/script/script.h"
 
 namespace {
 
@@ -35,16 +32,6 @@ std::string upTo(const Partial& p) {
     return text.substr(0, text.find('\n', at) + 1);
 }
 
-bool play(sh::Engine& engine, const std::string& text, const std::string& name) {
-    auto parsed = sh::script::parse(text, name);
-    EXPECT_TRUE(parsed.errors.empty())
-        << name << ":" << parsed.errors.front().line << ": " << parsed.errors.front().message;
-    sh::script::Player player(engine, parsed.script);
-    sh::script::playHeadless(engine, player, 60 * 600);
-    EXPECT_FALSE(player.failed()) << name << ": " << player.failure();
-    return !player.failed() && player.finished();
-}
-
 class Hint : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(Hint, ShowsTheStagesNextMoveAndGoesAtATouch) {
@@ -58,7 +45,7 @@ TEST_P(Hint, ShowsTheStagesNextMoveAndGoesAtATouch) {
     std::string stage;
     for (const auto& s : c.played) stage += e2e::readScript(s + ".play");
     for (const auto& p : c.partial) stage += upTo(p);
-    ASSERT_TRUE(play(engine, stage, std::string(c.name) + " stage"));
+    ASSERT_TRUE(e2e::playScript(engine, stage, std::string(c.name) + " stage"));
 
     const sh::ObjectRef shown = engine.find(c.hint);
     ASSERT_TRUE(shown) << c.hint;
@@ -82,7 +69,7 @@ TEST_P(Hint, ShowsTheStagesNextMoveAndGoesAtATouch) {
         line +
         " within 2s\n"
         "expect active hintHand\n";
-    EXPECT_TRUE(play(engine, idle, std::string(c.name) + " idle"));
+    EXPECT_TRUE(e2e::playScript(engine, idle, std::string(c.name) + " idle"));
     // The hand shows the move; it never makes it.
     EXPECT_EQ(shown.position(), before);
     for (const auto& l : engine.log().lines()) EXPECT_NE(l.level, sh::LogLevel::Error) << l.text;
