@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/exit_dialog.h"
 #include "game_run.h"
 
 namespace {
@@ -127,5 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{
             "StudyFloor", "Study", {"study_start"}, {{"study_floor", "wait 3.5s"}}, "waste_apple"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The exit dialog is the grown-up's moment: no hand over it, however long it stays.
+TEST(HintAndTheExitDialog, NoHandWhileTheDialogShowsAndItComesBackAfter) {
+    sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(engine.loadSceneNow("Bedroom"));
+    game::ExitDialog::exitcheck(engine) = true;  // as after the front menu
+    EXPECT_TRUE(e2e::playScript(engine,
+                                "wait 1s\n"
+                                "back\n"
+                                "wait 10s\n"
+                                "expect no log \"hint: pillow\"\n"
+                                "expect inactive hintHand\n"
+                                "tap no\n"
+                                "wait 5.5s\n"
+                                "expect inactive hintHand\n"
+                                "wait until log \"hint: pillow\" within 1s\n",
+                                "exit dialog"));
+}
 
 }  // namespace
