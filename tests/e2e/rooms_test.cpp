@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,17 +27,30 @@ struct RoomPlay {
 
 class Rooms : public ::testing::TestWithParam<RoomPlay> {};
 
-TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
-    const RoomPlay& room = GetParam();
+// The room's stages as one script; with the sound setting off its sound checks become one check
+// that nothing at all was heard.
+std::string roomScript(const RoomPlay& room, bool soundOff) {
+    std::string text;
+    for (const auto& stage : room.stages) {
+        std::istringstream in(e2e::readScript(std::string(room.scripts) + "_" + stage + ".play"));
+        for (std::string line; std::getline(in, line);)
+            if (!soundOff ||
+                (!line.starts_with("expect sound ") && !line.starts_with("wait until sound ")))
+                text += line + "\n";
+    }
+    if (soundOff) text += "expect no sound\n";
+    return text;
+}
+
+void playRoom(const RoomPlay& room, bool soundOff) {
     sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
     bool listed = false;
     e2e::setUpGame(engine, listed);
     ASSERT_TRUE(listed);
+    if (soundOff) engine.prefs().set("GameSound", 0);
     ASSERT_TRUE(engine.loadSceneNow(room.scene));
 
-    std::string text;
-    for (const auto& stage : room.stages)
-        text += e2e::readScript(std::string(room.scripts) + "_" + stage + ".play");
+    const std::string text = roomScript(room, soundOff);
     auto parsed = sh::script::parse(text, room.name);
     ASSERT_TRUE(parsed.errors.empty())
         << parsed.errors.front().line << ": " << parsed.errors.front().message;
@@ -48,6 +62,15 @@ TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
     for (const auto& line : room.logOnce) EXPECT_EQ(engine.log().count(line), 1u) << line;
     for (const auto& line : engine.log().lines())
         EXPECT_NE(line.level, sh::LogLevel::Error) << line.text;
+}
+
+// Every sound cue of the room is heard on its way.
+TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
+    playRoom(GetParam(), false);
+}
+
+TEST_P(Rooms, SilentThroughoutWithTheSoundSettingOff) {
+    playRoom(GetParam(), true);
 }
 
 const std::vector<std::string> kBedroomLog{"items placed", "show cleaner", "Bedroom cleaning done"};
