@@ -13,36 +13,25 @@
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
+#include "room_plays.h"
 
 namespace {
 
-struct RoomPlay {
-    const char* name;
-    const char* scene;
-    const char* scripts;  // tests/e2e/scripts/<scripts>_<stage>.play
-    std::vector<std::string> stages;
-    std::vector<std::string> logOnce;  // lines each play writes exactly once
-    friend void PrintTo(const RoomPlay& p, std::ostream* os) { *os << p.name; }
-};
+class Rooms : public ::testing::TestWithParam<e2e::RoomPlay> {};
 
-class Rooms : public ::testing::TestWithParam<RoomPlay> {};
-
-// The room's stages as one script; with the sound setting off its sound checks become one check
-// that nothing at all was heard.
-std::string roomScript(const RoomPlay& room, bool soundOff) {
+// The play as one script; with the sound setting off its sound checks become one check that
+// nothing at all was heard.
+std::string roomScript(const e2e::RoomPlay& room, bool soundOff) {
+    if (!soundOff) return e2e::playText(room);
+    std::istringstream in(e2e::playText(room));
     std::string text;
-    for (const auto& stage : room.stages) {
-        std::istringstream in(e2e::readScript(std::string(room.scripts) + "_" + stage + ".play"));
-        for (std::string line; std::getline(in, line);)
-            if (!soundOff ||
-                (!line.starts_with("expect sound ") && !line.starts_with("wait until sound ")))
-                text += line + "\n";
-    }
-    if (soundOff) text += "expect no sound\n";
-    return text;
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("expect sound ") && !line.starts_with("wait until sound "))
+            text += line + "\n";
+    return text + "expect no sound\n";
 }
 
-void playRoom(const RoomPlay& room, bool soundOff) {
+void playRoom(const e2e::RoomPlay& room, bool soundOff) {
     sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
     bool listed = false;
     e2e::setUpGame(engine, listed);
@@ -50,8 +39,7 @@ void playRoom(const RoomPlay& room, bool soundOff) {
     if (soundOff) engine.prefs().set("GameSound", 0);
     ASSERT_TRUE(engine.loadSceneNow(room.scene));
 
-    const std::string text = roomScript(room, soundOff);
-    auto parsed = sh::script::parse(text, room.name);
+    auto parsed = sh::script::parse(roomScript(room, soundOff), room.name);
     ASSERT_TRUE(parsed.errors.empty())
         << parsed.errors.front().line << ": " << parsed.errors.front().message;
     sh::script::Player player(engine, parsed.script);
@@ -73,59 +61,8 @@ TEST_P(Rooms, SilentThroughoutWithTheSoundSettingOff) {
     playRoom(GetParam(), true);
 }
 
-const std::vector<std::string> kBedroomLog{"items placed", "show cleaner", "Bedroom cleaning done"};
-const std::vector<std::string> kStudyLog{"table-button",        "wardrobe-button",
-                                         "floor-waste-button",  "pencils placed",
-                                         "floor cleaning done", "study room cleaning done"};
-const std::vector<std::string> kKitchenLog{
-    "fridge-button",           "shelf-button", "sink-button", "fridge items placedd",
-    "washing bowls completed", "scene ended"};
-const std::vector<std::string> kLivingLog{"sofa-button",  "tv-table-button", "window-button",
-                                          "toys placedd", "discs placedd",   "scene completed"};
-
-INSTANTIATE_TEST_SUITE_P(
-    TwoOrdersEach, Rooms,
-    ::testing::Values(RoomPlay{"BedroomFloorFirst",
-                               "Bedroom",
-                               "bedroom",
-                               {"tidy", "floor", "mirror", "finish"},
-                               kBedroomLog},
-                      RoomPlay{"BedroomMirrorFirst",
-                               "Bedroom",
-                               "bedroom",
-                               {"tidy", "mirror", "floor", "finish"},
-                               kBedroomLog},
-                      RoomPlay{"StudyTableFirst",
-                               "Study",
-                               "study",
-                               {"start", "table", "wardrobe", "floor", "finish"},
-                               kStudyLog},
-                      RoomPlay{"StudyFloorFirst",
-                               "Study",
-                               "study",
-                               {"start", "floor", "wardrobe", "table", "finish"},
-                               kStudyLog},
-                      RoomPlay{"KitchenFridgeFirst",
-                               "Kitchen",
-                               "kitchen",
-                               {"start", "fridge", "shelf", "sink", "finish"},
-                               kKitchenLog},
-                      RoomPlay{"KitchenSinkFirst",
-                               "Kitchen",
-                               "kitchen",
-                               {"start", "sink", "shelf", "fridge", "finish"},
-                               kKitchenLog},
-                      RoomPlay{"LivingSofaFirst",
-                               "Living",
-                               "living",
-                               {"start", "sofa", "tv", "window", "finish"},
-                               kLivingLog},
-                      RoomPlay{"LivingWindowFirst",
-                               "Living",
-                               "living",
-                               {"start", "window", "tv", "sofa", "finish"},
-                               kLivingLog}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(TwoOrdersEach, Rooms, ::testing::ValuesIn(e2e::kRoomPlays),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A room's task buttons and the stage script of each.
 struct RoomTasks {
