@@ -19,14 +19,30 @@ bool Log::openFile(const std::string& path) {
     return file_ != nullptr;
 }
 
+void Log::setWindow(size_t lines, size_t bytes) {
+    maxLines_ = std::max<size_t>(lines, 1);
+    maxBytes_ = bytes;
+    trim();
+}
+
 void Log::write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
+    bytes_ += text.size();
+    trim();
     const char* prefix = level == LogLevel::Error ? "ERROR " : "";
     if (level == LogLevel::Error) ++errors_;
     if (echo_) std::fprintf(stderr, "%s%.*s\n", prefix, int(text.size()), text.data());
     if (file_) {
         std::fprintf(file_, "%s%.*s\n", prefix, int(text.size()), text.data());
         std::fflush(file_);
+    }
+}
+
+void Log::trim() {
+    while (lines_.size() > 1 && (lines_.size() > maxLines_ || bytes_ > maxBytes_)) {
+        bytes_ -= lines_.front().text.size();
+        lines_.pop_front();
+        ++dropped_;
     }
 }
 

@@ -26,6 +26,11 @@ namespace sh {
 
 class Engine;
 
+// A scene file or fragment nests at most this many levels of JSON lists and objects (an object
+// in a "children" list takes two); fragments are included at most this many deep.
+inline constexpr int kMaxSceneNesting = 64;
+inline constexpr int kMaxIncludeDepth = 8;
+
 struct SceneError {
     std::string file;
     std::string objectPath;  // "" for faults of the file as a whole
