@@ -6,6 +6,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
+#include "platform/engine/short_text.h"
 
 namespace sh::script {
 
@@ -34,7 +35,7 @@ Vec2 along(const std::vector<Vec2>& points, float t) {
 }
 
 std::string quoted(const std::string& s) {
-    return "'" + s + "'";
+    return "'" + shortText(s) + "'";
 }
 
 }  // namespace
