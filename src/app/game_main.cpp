@@ -46,7 +46,7 @@ int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
         ++faults;
     }
     for (const auto& f : files) {
-        const auto errors = sh::checkSceneFile(f, registry, names);
+        const auto errors = sh::checkSceneFile(f, {registry, names, assetsDir(o)});
         for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
         faults += int(errors.size());
     }

@@ -20,7 +20,7 @@
 namespace game {
 
 class SpriteButton : public sh::ComponentOf<SpriteButton> {
-public:
+  public:
     static constexpr const char* kTypeName = "SpriteButton";
     template <class V>
     void fields(V& v) {
@@ -41,6 +41,13 @@ public:
     }
     static void handlers(sh::HandlerTable<SpriteButton>& h) {
         h.add("UpdateSpriteIds", &SpriteButton::UpdateSpriteIds);
+    }
+    static void lookups(sh::Lookups& l) {
+        l.handlerField("TouchDown", "targetObject", "ObjectNumber");
+        l.handlerField("TouchUp", "targetObject", "ObjectNumber");
+        for (const char* sound : {"buttonDownSound", "buttonUpSound", "buttonPressedSound"})
+            l.soundField(sound);
+        l.mainCamera();  // when no camera is set or found above the button
     }
 
     sh::CompRef<sh::Camera> viewCamera;  // found at start when not set
@@ -77,7 +84,7 @@ public:
     void onEnable() override;
     void update() override;
 
-private:
+  private:
     sh::Sequence coHandleButtonPress(int32_t fingerId);
     sh::Sequence coScale(sh::Vec3 defaultScale, float startScale, float endScale);
     sh::Sequence LocalWaitForSeconds(float seconds);

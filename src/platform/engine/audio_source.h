@@ -11,7 +11,7 @@
 namespace sh {
 
 class AudioSource : public ComponentOf<AudioSource> {
-public:
+  public:
     static constexpr const char* kTypeName = "AudioSource";
     template <class V>
     void fields(V& v) {
@@ -20,6 +20,7 @@ public:
         v("playOnAwake", playOnAwake);
         v("volume", volume);
     }
+    static void lookups(Lookups& l) { l.soundField("clip"); }
 
     std::string clip;  // sound asset name, e.g. "voice/great"
     bool loop = false;
@@ -39,7 +40,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     uint32_t voice_ = 0;
     std::vector<uint32_t> oneShots_;
 };

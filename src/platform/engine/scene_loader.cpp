@@ -314,6 +314,10 @@ SceneLoadResult parseSceneFile(const std::string& path, const ComponentRegistry&
     return parseSceneText(text.str(), path, registry);
 }
 
+const ObjectDesc* findObject(const SceneDesc& scene, const std::string& path) {
+    return findPath(scene.roots, path);
+}
+
 void forEachObject(const SceneDesc& scene, const std::function<void(const ObjectDesc&)>& fn) {
     std::function<void(const ObjectDesc&)> walk = [&](const ObjectDesc& o) {
         fn(o);

@@ -74,6 +74,9 @@ SceneLoadResult parseSceneText(const std::string& text, const std::string& fileN
 // Builds the objects under the engine's roots; they wake (awake, onEnable) once all are built.
 void instantiateScene(Engine& engine, const SceneDesc& scene);
 
+// The object at a path from the scene's roots ("room/lamp"); the first of equal paths.
+const ObjectDesc* findObject(const SceneDesc& scene, const std::string& path);
+
 // Every object of the description, depth first.
 void forEachObject(const SceneDesc& scene, const std::function<void(const ObjectDesc&)>& fn);
 

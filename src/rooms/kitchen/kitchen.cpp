@@ -67,6 +67,7 @@ void Kitchen::lookups(sh::Lookups& l) {
     l.tag("KitchenBowls");
     praiseLookups(l);
     KitchenDrag::lookups(l);
+    l.delayedCall("StopPar");
 }
 
 void Kitchen::start() {

@@ -182,14 +182,14 @@ TEST(SceneLoader, FaultyFileLeavesTheRunningSceneAlone) {
 }
 
 TEST(SceneChecker, ReportsLookupsTheSceneLacks) {
-    const auto faults = checkSceneFile(kData + "lookups.json", testRegistry(), {"Lookups"});
+    const auto faults = checkSceneFile(kData + "Lookups.json", {testRegistry(), {"Lookups"}, ""});
     std::vector<std::string> texts;
     for (const auto& f : faults) texts.push_back(f.message);
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "Recorder looks up object 'needed-object' with a Recorder, which it lacks",
                          "Recorder looks up tag 'NeededTag', which no object of the scene has",
                          "Recorder looks up scene 'NeededScene', which the scene list lacks"}));
-    EXPECT_TRUE(checkSceneFile(kData + "good.json", ComponentRegistry{}, {}).size() > 0);
+    EXPECT_TRUE(checkSceneFile(kData + "good.json", {ComponentRegistry{}, {}, ""}).size() > 0);
 }
 
 }  // namespace
