@@ -15,7 +15,7 @@
 namespace sh {
 
 class Animator : public ComponentOf<Animator> {
-  public:
+public:
     static constexpr const char* kTypeName = "Animator";
     template <class V>
     void fields(V& v) {
@@ -36,7 +36,7 @@ class Animator : public ComponentOf<Animator> {
     // Keys are read on first use, after the scene or the code has set them.
     void update() override;
 
-  private:
+private:
     struct Track {
         std::vector<float> times;
         std::vector<Vec3> values;  // rotation uses x only

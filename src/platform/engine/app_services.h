@@ -10,7 +10,7 @@ namespace sh {
 enum class Reachability { NotReachable, ViaCarrierNetwork, ViaLocalAreaNetwork };
 
 class AppServices {
-  public:
+public:
     virtual ~AppServices() = default;
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
@@ -20,7 +20,7 @@ class AppServices {
 };
 
 class RecordedServices final : public AppServices {
-  public:
+public:
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void quit() override { quitRequested = true; }
     Reachability reachability() const override { return network; }

@@ -9,7 +9,7 @@
 namespace sh {
 
 class Assets : public EngineService {
-  public:
+public:
     void setRoot(std::string root) { root_ = std::move(root); }
     const std::string& root() const { return root_; }
     std::string spritesDir() const { return root_ + "/sprites"; }
@@ -19,7 +19,7 @@ class Assets : public EngineService {
     // The WAV or OGG file of a clip name, whichever exists (WAV first); "" when neither does.
     std::string soundFile(const std::string& name) const;
 
-  private:
+private:
     std::string root_ = ".";
 };
 

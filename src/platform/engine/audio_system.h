@@ -17,7 +17,7 @@ namespace sh {
 
 // What the front end's sound device does; the engine never needs one.
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
     // Starts a file; returns a handle for stop/volume, or -1 when it cannot play.
     virtual int start(const std::string& file, float volume, bool loop) = 0;
@@ -36,7 +36,7 @@ struct Voice {
 };
 
 class AudioSystem : public EngineService {
-  public:
+public:
     explicit AudioSystem(Engine& engine) : engine_(engine) {}
     // The front end detaches its device before it goes.
 
@@ -61,7 +61,7 @@ class AudioSystem : public EngineService {
     void attachDevice(AudioDevice* device);
     void setPaused(bool paused);
 
-  private:
+private:
     void dropFinished() const;
 
     Engine& engine_;

@@ -34,16 +34,16 @@ enum class Phase { Input, Contacts, Pointer, Tweens, Services, Draw };
 
 // Engine-wide state of a subsystem or of a game class, made on first use and kept for the run.
 class EngineService {
-  public:
+public:
     virtual ~EngineService() = default;
 };
 
 struct EngineConfig {
-    std::string prefsPath;  // "" keeps settings in memory
+    std::string prefsPath;        // "" keeps settings in memory
     uint64_t seed = 1;
-    std::string logFile;  // "" logs to standard error only
+    std::string logFile;          // "" logs to standard error only
     bool echoLog = true;
-    std::shared_ptr<AppServices> services;        // defaults to RecordedServices
+    std::shared_ptr<AppServices> services;  // defaults to RecordedServices
     const ComponentRegistry* registry = nullptr;  // defaults to an empty registry
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -51,12 +51,12 @@ struct EngineConfig {
 
 struct SceneInfo {
     std::string name;
-    std::string file;                    // a scene file, or
-    std::function<void(Engine&)> build;  // a scene made in code (tests)
+    std::string file;                      // a scene file, or
+    std::function<void(Engine&)> build;    // a scene made in code (tests)
 };
 
 class Engine {
-  public:
+public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -125,7 +125,7 @@ class Engine {
     // Scene loading builds objects without lifecycle calls, then wakes them all at once.
     class SilentBuild;
 
-  private:
+private:
     friend class ObjectRef;
     friend class Component;
     friend class CompRefBase;
@@ -227,13 +227,13 @@ class Engine {
 };
 
 class Engine::SilentBuild {
-  public:
+public:
     explicit SilentBuild(Engine& e) : e_(e) { ++e_.silentBuild_; }
     ~SilentBuild();
     SilentBuild(const SilentBuild&) = delete;
     SilentBuild& operator=(const SilentBuild&) = delete;
 
-  private:
+private:
     Engine& e_;
 };
 

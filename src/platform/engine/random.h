@@ -6,7 +6,7 @@
 namespace sh {
 
 class Random {
-  public:
+public:
     explicit Random(uint64_t seed = 1) { reseed(seed); }
     void reseed(uint64_t seed);
 
@@ -15,7 +15,7 @@ class Random {
     // Uniform real in [0, 1].
     float value();
 
-  private:
+private:
     uint64_t next();
     uint64_t s_[4]{};
 };

@@ -22,7 +22,7 @@ namespace sh {
 struct SequenceEntry;
 
 class Sequence {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -62,7 +62,7 @@ class Sequence {
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-  private:
+private:
     Handle handle_;
 };
 

@@ -26,7 +26,7 @@ struct SequenceEntry {
 };
 
 class SequenceScheduler {
-  public:
+public:
     explicit SequenceScheduler(const Clock& clock) : clock_(clock) {}
     ~SequenceScheduler();
 
@@ -38,7 +38,7 @@ class SequenceScheduler {
     void stopInactive();
     size_t running() const { return entries_.size(); }
 
-  private:
+private:
     bool ready(const SequenceEntry& e) const;
     void resume(SequenceEntry& e);
     void sweep();
