@@ -19,6 +19,7 @@
 #include "mechanics/collision_script.h"
 #include "mechanics/drag.h"
 #include "mechanics/dustbin_col.h"
+#include "mechanics/hint_hand.h"
 #include "mechanics/sprite_button.h"
 
 #include "rooms/bedroom/bedroom.h"
@@ -92,6 +93,7 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::CollisionScript>();
     // Dustbin
     registry.add<game::DustbinCol>();
+    registry.add<game::HintHand>();
     // Bedroom
     registry.add<game::Bedroom>();
     registry.add<game::BedroomDrag>();

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "app/config_file.h"
+#include "platform/engine/prefs.h"
+
 namespace app {
 
 namespace {
@@ -30,11 +33,30 @@ std::string usage() {
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
            "  --dump             print the running scene (objects and field values) at the end\n"
-           "  --help             this text\n";
+           "  --fullscreen       start full screen (F11 or Alt+Enter switch)\n"
+           "  --windowed         start in a window\n"
+           "  --noquit           the back key does not offer to quit (for young children)\n"
+           "  --nosound          no sound at all\n"
+           "  --version          the game's version\n"
+           "  --help             this text\n"
+           "\n"
+           "Settings files (\"fullscreen\", \"noquit\", \"nosound\"; see man sparkle-house):\n"
+           "  " +
+           systemConfigPath() +
+           " for every user, then\n"
+           "  " +
+           userConfigPath() +
+           "; the command line comes last.\n"
+           "The game keeps its sound switch and consent in " +
+           sh::Prefs::defaultPath() + ".\n";
 }
 
-ParseResult parseOptions(const std::vector<std::string>& args) {
-    ParseResult r;
+std::string usageHint() {
+    return "Try 'sparkle-house --help' for the options.";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
+    ParseResult r{.options = std::move(start)};
     Options& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -86,6 +108,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.dump = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--fullscreen" || a == "--windowed") {
+            o.fullscreen = a == "--fullscreen";
+        } else if (a == "--noquit") {
+            o.noquit = true;
+        } else if (a == "--nosound") {
+            o.sound = false;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

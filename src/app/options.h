@@ -26,6 +26,10 @@ struct Options {
     bool requireScreenshots = false;  // a screenshot line that cannot be taken fails the play
     bool dump = false;      // print the live scene as JSON at the end of the run
     bool help = false;
+    bool version = false;
+    std::optional<bool> fullscreen;  // none: a window (--fullscreen, --windowed, "fullscreen")
+    bool noquit = false;  // the exit dialog never opens; only the window's close ends the game
+    bool sound = true;    // false: --nosound or "nosound", the game runs silent
     std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable
 };
 
@@ -34,7 +38,10 @@ struct ParseResult {
     std::string error;  // "" when the command line was understood
 };
 
-ParseResult parseOptions(const std::vector<std::string>& args);
+// The command line read over `start`, which holds what the settings files said.
+ParseResult parseOptions(const std::vector<std::string>& args, Options start = {});
 std::string usage();
+// The one line after a command-line mistake.
+std::string usageHint();
 
 }  // namespace app

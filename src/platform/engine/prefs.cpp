@@ -37,6 +37,10 @@ void Prefs::set(const std::string& key, int32_t value) {
     save();
 }
 
+void Prefs::remove(const std::string& key) {
+    if (values_.erase(key)) save();
+}
+
 void Prefs::load() {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;

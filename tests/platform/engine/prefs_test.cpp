@@ -1,3 +1,5 @@
+#include "platform/engine/prefs.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/log.h"
-#include "platform/engine/prefs.h"
+#include "scratch_dir.h"
 
 namespace sh {
 namespace {
@@ -14,20 +16,11 @@ namespace fs = std::filesystem;
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("sparkle-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        log.setEcho(false);
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-    std::string file() const { return (dir / "settings.json").string(); }
-    fs::path dir;
-    Log log;
+  void SetUp() override { log.setEcho(false); }
+  std::string file() const { return scratch / "settings.json"; }
+  ScratchDir scratch;
+  const fs::path& dir = scratch.path();
+  Log log;
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
@@ -39,10 +32,17 @@ TEST_F(PrefsTest, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
         p.set("ConsentSet", 1);
         EXPECT_TRUE(p.has("GameSound"));
     }
-    Prefs again(log, file());
-    EXPECT_EQ(again.get("GameSound", 1), 0);
-    EXPECT_EQ(again.get("ConsentSet"), 1);
-    EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    {
+        Prefs again(log, file());
+        EXPECT_EQ(again.get("GameSound", 1), 0);
+        EXPECT_EQ(again.get("ConsentSet"), 1);
+        EXPECT_FALSE(fs::exists(file() + ".tmp"));
+        again.remove("ConsentSet");
+        again.remove("NeverSet");
+    }
+    Prefs third(log, file());
+    EXPECT_FALSE(third.has("ConsentSet"));
+    EXPECT_EQ(third.get("GameSound", 1), 0);
     EXPECT_EQ(log.errorCount(), 0u);
 }
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 #include "app/game_main.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ struct Ran {
 
 Ran play(const std::string& script) {
     const std::string data = SPARKLE_TEST_DATA;
-    const std::string prefs =
-        (std::filesystem::temp_directory_path() / "sparkle-play-test-prefs.json").string();
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
     testing::internal::CaptureStderr();
     const int code = app::runGame(
         {"--headless", "--assets", data, "--prefs", prefs, "--play", data + "/" + script});
