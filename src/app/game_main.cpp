@@ -69,8 +69,9 @@ int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
         std::fprintf(stderr, "%s: the scene list is missing or unreadable\n", manifest.c_str());
         ++faults;
     }
+    const std::vector<std::string> languages(game::kVoiceLanguages.begin(), game::kVoiceLanguages.end());
     for (const auto& f : files) {
-        const auto errors = sh::checkSceneFile(f, {registry, names, assetsDir(o)});
+        const auto errors = sh::checkSceneFile(f, {registry, names, assetsDir(o), languages});
         for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
         faults += int(errors.size());
     }

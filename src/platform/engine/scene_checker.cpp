@@ -180,12 +180,27 @@ class Checker {
         const char* kind = sound ? "sound" : "sprite";
         if (!isSafeAssetName(name))
             return report(field + ": " + quoted(name) + " is not a valid " + kind + " name");
-        std::error_code ec;
-        const std::string file = sound ? assets_.soundFile(name) : assets_.spriteFile(name);
-        if (file.empty() || !std::filesystem::is_regular_file(file, ec))
-            report(field + ": " + kind + " " + quoted(name) + " has no file (" +
-                   (sound ? assets_.soundsDir() + "/" + shortText(name) + ".wav or .ogg" : file) +
-                   ")");
+        if (!sound) {
+            std::error_code ec;
+            const std::string file = assets_.spriteFile(name);
+            if (!std::filesystem::is_regular_file(file, ec))
+                report(field + ": sprite " + quoted(name) + " has no file (" + file + ")");
+            return;
+        }
+        // A sound is looked for in the language's folder first, then in sounds/ itself.
+        const std::string missing = assets_.soundsDir() + "/" + shortText(name) + ".wav or .ogg";
+        if (context_.languages.empty()) {
+            if (assets_.soundFile(name).empty())
+                report(field + ": sound " + quoted(name) + " has no file (" + missing + ")");
+            return;
+        }
+        std::string without;
+        for (const auto& language : context_.languages)
+            if (assets_.soundFile(name, language).empty())
+                without += (without.empty() ? "" : ", ") + language;
+        if (!without.empty())
+            report(field + ": sound " + quoted(name) + " has no file (" + missing + ") for " +
+                   without);
     }
 
     // A reference by path to a path several objects share reaches only the first of them.

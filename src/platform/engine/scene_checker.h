@@ -19,6 +19,7 @@ struct CheckContext {
     const ComponentRegistry& registry;
     std::vector<std::string> sceneNames;  // the scene list, in index order
     std::string assetsRoot;               // where sprites/ and sounds/ are; "" skips the files
+    std::vector<std::string> languages;   // the voices' folders (sounds/de/); every one must do
 };
 
 std::vector<SceneError> checkSceneFile(const std::string& path, const CheckContext& context);

@@ -167,7 +167,8 @@ class Cursor {
         return p;
     }
     void finish() {
-        if (!atEnd()) throw Fault{"unexpected '" + shortText(t_[i_].text) + "' at the end of the line"};
+        if (!atEnd())
+            throw Fault{"unexpected '" + shortText(t_[i_].text) + "' at the end of the line"};
     }
     std::string found() const {
         return atEnd() ? ", found the end of the line" : ", found '" + shortText(t_[i_].text) + "'";
@@ -342,8 +343,6 @@ ParseResult parse(const std::string& text, const std::string& fileName) {
             r.errors.push_back({number, f.message});
         }
     }
-    // An empty script would pass without playing anything.
-    if (r.errors.empty() && r.script.lines.empty()) r.errors.push_back({0, "the script has no lines to play"});
     return r;
 }
 
@@ -360,7 +359,11 @@ ParseResult parseFile(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str(), path);
+    ParseResult r = parse(text.str(), path);
+    // A script file without a line to play would pass having checked nothing.
+    if (r.errors.empty() && r.script.lines.empty())
+        r.errors.push_back({0, "the script has no lines to play"});
+    return r;
 }
 
 }  // namespace sh::script

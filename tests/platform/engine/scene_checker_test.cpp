@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/components.h"
+#include "flow/voice_language.h"
 
 namespace sh::test {
 namespace {
@@ -30,6 +31,10 @@ const ComponentRegistry& registry() {
     return r;
 }
 
+std::vector<std::string> languages() {
+    return {game::kVoiceLanguages.begin(), game::kVoiceLanguages.end()};
+}
+
 const std::vector<std::string> kSceneList = {"MainMenu", "Selection", "Loading", "Bedroom",
                                              "Study",    "Kitchen",   "Living"};
 constexpr const char* kCamera =
@@ -42,6 +47,7 @@ struct BrokenScene {
     std::vector<std::string> sceneList = kSceneList;
     const char* file = "Broken";  // the file's name, without ".json"
     bool camera = true;
+    std::vector<std::string> voices = languages();
 };
 
 std::vector<SceneError> check(const BrokenScene& c) {
@@ -51,7 +57,8 @@ std::vector<SceneError> check(const BrokenScene& c) {
     const fs::path file = dir / (std::string(c.file) + ".json");
     std::ofstream(file) << R"({"scene": "Broken", "objects": [)" << (c.camera ? kCamera : "")
                         << (c.camera && *c.objects ? ", " : "") << c.objects << "]}";
-    auto faults = checkSceneFile(file.string(), {registry(), c.sceneList, SPARKLE_ASSETS_DIR});
+    auto faults =
+        checkSceneFile(file.string(), {registry(), c.sceneList, SPARKLE_ASSETS_DIR, c.voices});
     fs::remove_all(dir);
     return faults;
 }
@@ -95,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
             "a sound with no file",
             R"({"name": "s", "components": [{"type": "AudioSource", "clip": "no_such_sound"}]})",
             "s:AudioSource: clip: sound 'no_such_sound' has no file"},
+        BrokenScene{"a voice one language lacks",
+                    R"({"name": "v", "components": [{"type": "AudioSource", "clip": "voice1"}]})",
+                    "clip: sound 'voice1' has no file",
+                    kSceneList,
+                    "Broken",
+                    true,
+                    {"en", "de", "xx"}},
         BrokenScene{"a room without its camera",
                     R"({"name": "b", "components": [{"type": "BoxCollider"}]})",
                     "b: BoxCollider needs the main camera", kSceneList, "Broken", false},
@@ -138,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckerFinds, NothingInTheGamesScenes) {
     for (const auto& name : kSceneList) {
         const std::string file = std::string(SPARKLE_ASSETS_DIR) + "/scenes/" + name + ".json";
-        for (const auto& fault : checkSceneFile(file, {registry(), kSceneList, SPARKLE_ASSETS_DIR}))
+        for (const auto& fault :
+             checkSceneFile(file, {registry(), kSceneList, SPARKLE_ASSETS_DIR, languages()}))
             ADD_FAILURE() << fault.text();
     }
 }

@@ -1,6 +1,10 @@
 #include "platform/script/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace sh::script {
 namespace {
@@ -145,19 +149,23 @@ TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
     EXPECT_EQ(r.script.lines.front().number, 1);
 }
 
-TEST(Script, AScriptWithoutLinesIsRefused) {
+TEST(Script, AScriptFileWithoutLinesIsRefused) {
+    const std::string path = testing::TempDir() + "empty-" + std::to_string(getpid()) + ".play";
     for (const char* text : {"", "\n# only a comment\n  \n"}) {
-        const ParseResult r = parse(text, "empty.play");
+        std::ofstream(path) << text;
+        const ParseResult r = parseFile(path);
         ASSERT_EQ(r.errors.size(), 1u) << text;
         EXPECT_EQ(r.errors[0].message, "the script has no lines to play");
     }
+    std::remove(path.c_str());
 }
 
 TEST(Script, HugeWordsAreCutShortInMessages) {
     const ParseResult r = parse(std::string(100000, 'x') + "\ntap a b\n", "long.play");
     ASSERT_EQ(r.errors.size(), 2u);
     EXPECT_LT(r.errors[0].message.size(), 200u);
-    EXPECT_NE(r.errors[0].message.find("… (100000 characters)' is not a command"), std::string::npos);
+    EXPECT_NE(r.errors[0].message.find("… (100000 characters)' is not a command"),
+              std::string::npos);
 }
 
 TEST(Script, UnreadableFileOrAFolderIsAnError) {
