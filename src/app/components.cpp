@@ -33,11 +33,13 @@
 #include "rooms/living/livingroom_drag.h"
 
 #include "flow/bg_sound_controller.h"
+#include "flow/clean_room_cards.h"
 #include "flow/concent_and_policy.h"
 #include "flow/exit_dialog.h"
 #include "flow/loading_s.h"
 #include "flow/main_menu.h"
 #include "flow/parental_gate.h"
+#include "flow/parents_area.h"
 #include "flow/sel.h"
 #include "flow/setting_panel.h"
 
@@ -81,12 +83,14 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Game flow
     registry.add<game::MainMenu>();
     registry.add<game::Sel>();
+    registry.add<game::CleanRoomCards>();
     registry.add<game::LoadingS>();
     registry.add<game::settingPanel>();
     registry.add<game::BgSoundController>();
     registry.add<game::ExitDialog>();
     registry.add<game::ConcentAndPolicy>();
     registry.add<game::ParentalGate>();
+    registry.add<game::ParentsArea>();
     // Room mechanics
     registry.add<game::SpriteButton>();
     registry.add<game::Drag>();

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kGhostAlpha = 0.65f;
 constexpr float kShadowAlpha = 0.5f;
+// Where the fingertip holds a carried copy (low on it, so the copy shows above the hand).
+constexpr sh::Vec3 kGrip{0.12f, -0.22f, 0};
 // Where the fingertip rests beside a pointed-at object, and how far each tap lifts it.
 constexpr sh::Vec3 kPointRest{0.12f, -0.2f, 0};
 constexpr float kTapLift = 1.6f;
@@ -141,7 +143,7 @@ void HintHand::animate(double t) {
         ghost.setPosition({at.x, at.y, ghost.position().z});
         tint(ghost, {1, 1, 1, kGhostAlpha * alpha});
         tint(shadow, {0, 0, 0, kShadowAlpha * alpha});
-        hand.setPosition({at.x, at.y, hand.position().z});
+        hand.setPosition({at.x + kGrip.x, at.y + kGrip.y, hand.position().z});
         tint(hand, {1, 1, 1, alpha});
         return;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/game_main.h"
@@ -41,6 +43,23 @@ TEST(PlayCommand, MalformedScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_NE(r.err.find("malformed.play:2: a time needs its unit"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("malformed.play:3: expected a scene name"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("Tiny"), std::string::npos) << "no scene was started: " << r.err;
+}
+
+TEST(PlayCommand, ScreenshotLinesWithoutAFolderWriteNoPictureWhereTheGameIsStarted) {
+    const ScratchDir scratch;
+    const auto kept = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    std::ofstream("shots.play") << "wait 0.1s\nscreenshot menu.png\n";
+    const std::string data = SPARKLE_TEST_DATA;
+    testing::internal::CaptureStderr();
+    const int code = app::runGame({"--headless", "--assets", data, "--prefs",
+                                   scratch / "settings.json", "--play", "shots.play"});
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::filesystem::current_path(kept);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_NE(err.find("screenshot skipped: no --screenshots folder was given"), std::string::npos)
+        << err;
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "menu.png"));
 }
 
 }  // namespace
