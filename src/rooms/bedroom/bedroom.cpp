@@ -49,7 +49,6 @@ void Bedroom::lookups(sh::Lookups& l) {
     l.object("tool1_a");
     l.object("tool2_a");
     l.object("spray", "AudioSource");
-    l.delayedCall("sprayDone");
     l.object("mirrordirt", "SpriteRenderer");
     l.object("rubbing", "AudioSource");
     l.tag("Items");

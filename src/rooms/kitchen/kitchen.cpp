@@ -61,7 +61,6 @@ void Kitchen::lookups(sh::Lookups& l) {
     l.tag("KitchenBowls");
     praiseLookups(l);
     KitchenDrag::lookups(l);
-    l.delayedCall("StopPar");
 }
 
 void Kitchen::start() {
