@@ -118,6 +118,7 @@ int runGame(const std::vector<std::string>& args) {
         if (!script.errors.empty()) return 2;
     }
 
+    const uint64_t seed = launchSeed(o);
     // A window opens links in the browser; a headless run only notes them. Both speak the
     // language of the locale they run in.
     std::shared_ptr<sh::AppServices> services;
@@ -129,14 +130,16 @@ int runGame(const std::vector<std::string>& args) {
         services = recorded;
     }
     sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
-                       .seed = o.seed,
+                       .seed = seed,
                        .logFile = o.logPath,
                        .services = services,
                        .registry = &registry});
+    if (!o.seed)
+        engine.log().print("random seed " + std::to_string(seed) + " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = o.noquit;
     const std::string assets = assetsDir(o);
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed});
+        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
     drawAdOverlays(engine, *adSdk);
     engine.service<sh::AdPlatform>().install(std::move(adSdk));
     engine.service<sh::Assets>().setRoot(assets);

@@ -4,6 +4,7 @@
 
 #include "app/config_file.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/random.h"
 
 namespace app {
 
@@ -20,7 +21,8 @@ std::string usage() {
            "usage: sparkle-house [options]\n"
            "  --headless         no window and no sound device; fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
-           "  --seed N           seed of the random numbers (default 1)\n"
+           "  --seed N           seed of the random numbers, to play a run again (default: a\n"
+           "                     new one from the system at every launch)\n"
            "  --prefs FILE       the settings file (default: the user's data folder)\n"
            "  --log FILE         also write the log to FILE\n"
            "  --scene NAME       start in the scene NAME (or a scene FILE.json outside the list)\n"
@@ -49,6 +51,10 @@ std::string usage() {
            "; the command line comes last.\n"
            "The game keeps its sound switch and consent in " +
            sh::Prefs::defaultPath() + ".\n";
+}
+
+uint64_t launchSeed(const Options& options) {
+    return options.seed ? *options.seed : sh::Random::systemSeed();
 }
 
 std::string usageHint() {

@@ -14,7 +14,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::optional<uint64_t> frames;
-    uint64_t seed = 1;
+    std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     std::string prefsPath;  // "" means the user's data folder
     std::string logPath;
     std::string scene;      // "" means the first scene of the list
@@ -40,6 +40,9 @@ struct ParseResult {
 
 // The command line read over `start`, which holds what the settings files said.
 ParseResult parseOptions(const std::vector<std::string>& args, Options start = {});
+// The seed of this launch: --seed plays a run again; without it every launch is a new game
+// (other gate sums, other praise), from the system's entropy.
+uint64_t launchSeed(const Options& options);
 std::string usage();
 // The one line after a command-line mistake.
 std::string usageHint();

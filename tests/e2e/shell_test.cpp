@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
 #include <string>
 
+#include "app/game_main.h"
+#include "app/options.h"
 #include "flow/exit_dialog.h"
 #include "flow/loading_s.h"
+#include "flow/parental_gate.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
 #include "platform/script/headless_play.h"
@@ -146,6 +151,52 @@ TEST(Shell, TheBackKeyDuringAnInterstitialClosesItOnceItMayAndNeverOpensTheDialo
     EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 20, 1e-4);
     EXPECT_TRUE(g.engine.find("ui").activeSelf());
     EXPECT_EQ(g.errors(), 0u);
+}
+
+// The first sums the grown-ups' gate asks in a launch with these options, with the tile that
+// holds each answer.
+std::vector<std::array<int, 3>> gateSums(const std::vector<std::string>& args) {
+    const app::ParseResult parsed = app::parseOptions(args);
+    EXPECT_EQ(parsed.error, "");
+    sh::Engine engine({.seed = app::launchSeed(parsed.options),
+                       .echoLog = false,
+                       .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    engine.loadSceneNow("MainMenu");
+    auto* gate = engine.find("gate").getComponent<game::ParentalGate>();
+    std::vector<std::array<int, 3>> sums;
+    for (int i = 0; i < 6; ++i) {
+        gate->ask([] {});
+        engine.step(1.0 / 60);
+        int tile = 0;
+        for (int32_t t = 1; t <= 3; ++t)
+            if (gate->answerOn(t) == gate->first() + gate->second()) tile = t;
+        sums.push_back({gate->first(), gate->second(), tile});
+        gate->Close();
+    }
+    return sums;
+}
+
+TEST(Shell, EveryLaunchWithoutASeedAsksOtherGateSumsAndASeedPlaysThemAgain) {
+    EXPECT_NE(gateSums({"--headless"}), gateSums({"--headless"}));
+    EXPECT_EQ(gateSums({"--seed", "7"}), gateSums({"--seed", "7"}));
+}
+
+TEST(Shell, ACorruptSettingsFileIsAWarningThatReachesTheLogFileAndFailsNoRun) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    const std::string log = scratch / "run.log";
+    const std::string play = scratch / "ok.play";
+    { std::ofstream(prefs) << "{\"GameSound\": "; }
+    { std::ofstream(play) << "wait 3 frames\nexpect scene MainMenu\n"; }
+    EXPECT_EQ(app::runGame({"--headless", "--seed", "1", "--prefs", prefs, "--log", log, "--play", play}),
+              0);
+    std::ifstream in(log);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "WARNING settings file " + prefs + " is unreadable; kept as " + prefs +
+                         ".corrupt, starting with defaults");
 }
 
 TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {

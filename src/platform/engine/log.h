@@ -1,8 +1,10 @@
 #pragma once
-// The engine log: plain progress lines and errors, to standard error, an optional file, and a
-// window of the latest lines in memory, which tests and scripts read. The file and standard
-// error get every line; the window forgets its oldest lines past kWindowLines lines or
-// kWindowBytes of text, so a long run keeps a steady size (one background logs every frame).
+// The engine log: plain progress lines, warnings and errors, to standard error, an optional
+// file, and a window of the latest lines in memory, which tests and scripts read. A warning is a
+// fault the game got round (a corrupt settings file); it does not fail a run as an error does.
+// The file and standard error get every line; the window forgets its oldest lines past
+// kWindowLines lines or kWindowBytes of text, so a long run keeps a steady size (one scrolling
+// background logs every frame).
 
 #include <cstdio>
 #include <deque>
@@ -11,7 +13,7 @@
 
 namespace sh {
 
-enum class LogLevel { Plain, Error };
+enum class LogLevel { Plain, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -29,10 +31,12 @@ class Log {
     Log& operator=(const Log&) = delete;
 
     void print(std::string_view text) { write(LogLevel::Plain, text); }
+    void warn(std::string_view text) { write(LogLevel::Warning, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
     void write(LogLevel level, std::string_view text);
 
-    // Returns false when the file cannot be opened; logging goes on without it.
+    // Returns false when the file cannot be opened; logging goes on without it. The lines
+    // logged before it opened go there first (the settings are read before the file opens).
     bool openFile(const std::string& path);
     void setEcho(bool toStderr) { echo_ = toStderr; }
     // Smaller windows for tests; a window keeps at least one line.
@@ -46,6 +50,7 @@ class Log {
     bool contains(std::string_view text, size_t from = 0) const;
     size_t count(std::string_view text) const;
     size_t errorCount() const { return errors_; }
+    size_t warningCount() const { return warnings_; }
 
     // The log of the engine that runs on this thread, for faults met through handles that were
     // never set and so know no engine.
@@ -63,6 +68,7 @@ class Log {
     std::FILE* file_ = nullptr;
     bool echo_ = true;
     size_t errors_ = 0;
+    size_t warnings_ = 0;
     static thread_local Log* current_;
 };
 
