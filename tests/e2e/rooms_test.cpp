@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game_run.h"
+#include "mechanics/task_buttons.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
@@ -114,7 +116,8 @@ struct RoomTasks {
 
 // A stage without its opening tap and the wait for it, for a task already opened.
 std::string withoutOpening(std::string stage, const std::string& button) {
-    for (const std::string& line : {"tap " + button + "\n", "wait until log \"" + button + "\"\n"}) {
+    for (const std::string& line :
+         {"tap " + button + "\n", "wait until log \"" + button + "\"\n"}) {
         const size_t at = stage.find(line);
         if (at != std::string::npos) stage.erase(at, line.size());
     }
@@ -180,6 +183,35 @@ TEST_P(QuickDoubleTaps, OpenOneTaskOnlyAndTheRoomCanStillBeFinished) {
             }
         }
     }
+}
+
+// Dead task buttons are drawn dimmed: before the bedroom's tidy-up is done and while a task is
+// open; alive they are at full colour.
+TEST(TaskButtonColours, DimmedWhileDeadFullWhileAlive) {
+    sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    ASSERT_TRUE(engine.loadSceneNow("Bedroom"));
+    const auto colour = [&](const char* button) {
+        return engine.find(button).getComponent<sh::SpriteRenderer>()->color;
+    };
+    const sh::Color full{};
+    ASSERT_TRUE(playText(engine, "wait 2 frames\n", "dim"));
+    EXPECT_EQ(colour("floor_button"), game::kDeadButtonColor);
+    EXPECT_EQ(colour("mirror_button"), game::kDeadButtonColor);
+    ASSERT_TRUE(playText(engine, e2e::readScript("bedroom_tidy.play"), "tidy"));
+    EXPECT_EQ(colour("floor_button"), full);
+    EXPECT_EQ(colour("mirror_button"), full);
+    ASSERT_TRUE(playText(engine, "tap floor_button\nwait 2s\n", "open"));
+    EXPECT_EQ(colour("mirror_button"), game::kDeadButtonColor) << "dead while the floor is open";
+    ASSERT_TRUE(playText(
+        engine, withoutOpening(e2e::readScript("bedroom_floor.play"), "floor_button"), "floor"));
+    EXPECT_EQ(colour("mirror_button"), full);
+
+    ASSERT_TRUE(engine.loadSceneNow("Study"));
+    ASSERT_TRUE(playText(engine, "wait 2 frames\n", "study"));
+    for (const char* button : {"table-button", "wardrobe-button", "floor-waste-button"})
+        EXPECT_EQ(colour(button), full) << button;
 }
 
 INSTANTIATE_TEST_SUITE_P(

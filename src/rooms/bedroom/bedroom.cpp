@@ -96,17 +96,14 @@ void Bedroom::update() {
     // The tidy-up comes first: the task buttons wake when every item is in place.
     if (!itemsPlaced_ && groupFull(allItems_, kBedroomItems)) {
         engine().log().print("items placed");
+        TaskButtons::enableAll(Buttons);
         for (const auto& b : Buttons)
             b.with(
                 [](SpriteButton& button) {
-                    button.setEnabled(true);
-                    const sh::ObjectRef o = button.object();
-                    if (auto* box = partOf<sh::BoxCollider>(o, "a task button"))
-                        box->setEnabled(true);
-                    if (auto* pulse = partOf<ScaleBtnEffect>(o, "a task button"))
+                    if (auto* pulse = partOf<ScaleBtnEffect>(button.object(), "a task button"))
                         pulse->setEnabled(true);
                 },
-                "enable");
+                "pulse");
         praise(engine());
         itemsPlaced_ = true;
     }
