@@ -162,6 +162,7 @@ int runGame(const std::vector<std::string>& args) {
     if (!o.headless) {
         sh::WindowFrontEnd window(engine, {.fullscreen = o.fullscreen.value_or(false),
                                            .sound = o.sound,
+                                           .fixedStep = o.fixedStep,
                                            .iconFile = assets + "/icon/sparkle-house.svg",
                                            .frames = o.frames,
                                            .screenshotFolder = o.screenshotsDir});
