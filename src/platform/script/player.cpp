@@ -35,6 +35,13 @@ Vec2 along(const std::vector<Vec2>& points, float t) {
     return points.back();
 }
 
+// "pick*" names every sound whose name begins with "pick".
+bool soundNamed(const std::string& clip, const std::string& name) {
+    if (name.ends_with('*'))
+        return clip.starts_with(std::string_view(name).substr(0, name.size() - 1));
+    return clip == name;
+}
+
 std::string quoted(const std::string& s) {
     return "'" + shortText(s) + "'";
 }
@@ -262,7 +269,8 @@ std::string Player::unmetSound(const Condition& c) {
     bool unheard = false;
     for (size_t n = from; n < first + starts.size(); ++n) {
         const SoundStart& s = starts[n - first];
-        if (!c.text.empty() && s.clip != c.text && s.asset != c.text) continue;
+        if (!c.text.empty() && !soundNamed(s.clip, c.text) && !soundNamed(s.asset, c.text))
+            continue;
         if (!s.heard) {
             unheard = true;
             continue;
