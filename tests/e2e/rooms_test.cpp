@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,32 +13,33 @@
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
+#include "room_plays.h"
 
 namespace {
 
-struct RoomPlay {
-    const char* name;
-    const char* scene;
-    const char* scripts;  // tests/e2e/scripts/<scripts>_<stage>.play
-    std::vector<std::string> stages;
-    std::vector<std::string> logOnce;  // lines each play writes exactly once
-    friend void PrintTo(const RoomPlay& p, std::ostream* os) { *os << p.name; }
-};
+class Rooms : public ::testing::TestWithParam<e2e::RoomPlay> {};
 
-class Rooms : public ::testing::TestWithParam<RoomPlay> {};
+// The play as one script; with the sound setting off its sound checks become one check that
+// nothing at all was heard.
+std::string roomScript(const e2e::RoomPlay& room, bool soundOff) {
+    if (!soundOff) return e2e::playText(room);
+    std::istringstream in(e2e::playText(room));
+    std::string text;
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("expect sound ") && !line.starts_with("wait until sound "))
+            text += line + "\n";
+    return text + "expect no sound\n";
+}
 
-TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
-    const RoomPlay& room = GetParam();
+void playRoom(const e2e::RoomPlay& room, bool soundOff) {
     sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
     bool listed = false;
     e2e::setUpGame(engine, listed);
     ASSERT_TRUE(listed);
+    if (soundOff) engine.prefs().set("GameSound", 0);
     ASSERT_TRUE(engine.loadSceneNow(room.scene));
 
-    std::string text;
-    for (const auto& stage : room.stages)
-        text += e2e::readScript(std::string(room.scripts) + "_" + stage + ".play");
-    auto parsed = sh::script::parse(text, room.name);
+    auto parsed = sh::script::parse(roomScript(room, soundOff), room.name);
     ASSERT_TRUE(parsed.errors.empty())
         << parsed.errors.front().line << ": " << parsed.errors.front().message;
     sh::script::Player player(engine, parsed.script);
@@ -50,59 +52,17 @@ TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
         EXPECT_NE(line.level, sh::LogLevel::Error) << line.text;
 }
 
-const std::vector<std::string> kBedroomLog{"items placed", "show cleaner", "Bedroom cleaning done"};
-const std::vector<std::string> kStudyLog{"table-button",        "wardrobe-button",
-                                         "floor-waste-button",  "pencils placed",
-                                         "floor cleaning done", "study room cleaning done"};
-const std::vector<std::string> kKitchenLog{
-    "fridge-button",           "shelf-button", "sink-button", "fridge items placedd",
-    "washing bowls completed", "scene ended"};
-const std::vector<std::string> kLivingLog{"sofa-button",  "tv-table-button", "window-button",
-                                          "toys placedd", "discs placedd",   "scene completed"};
+// Every sound cue of the room is heard on its way.
+TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
+    playRoom(GetParam(), false);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    TwoOrdersEach, Rooms,
-    ::testing::Values(RoomPlay{"BedroomFloorFirst",
-                               "Bedroom",
-                               "bedroom",
-                               {"tidy", "floor", "mirror", "finish"},
-                               kBedroomLog},
-                      RoomPlay{"BedroomMirrorFirst",
-                               "Bedroom",
-                               "bedroom",
-                               {"tidy", "mirror", "floor", "finish"},
-                               kBedroomLog},
-                      RoomPlay{"StudyTableFirst",
-                               "Study",
-                               "study",
-                               {"start", "table", "wardrobe", "floor", "finish"},
-                               kStudyLog},
-                      RoomPlay{"StudyFloorFirst",
-                               "Study",
-                               "study",
-                               {"start", "floor", "wardrobe", "table", "finish"},
-                               kStudyLog},
-                      RoomPlay{"KitchenFridgeFirst",
-                               "Kitchen",
-                               "kitchen",
-                               {"start", "fridge", "shelf", "sink", "finish"},
-                               kKitchenLog},
-                      RoomPlay{"KitchenSinkFirst",
-                               "Kitchen",
-                               "kitchen",
-                               {"start", "sink", "shelf", "fridge", "finish"},
-                               kKitchenLog},
-                      RoomPlay{"LivingSofaFirst",
-                               "Living",
-                               "living",
-                               {"start", "sofa", "tv", "window", "finish"},
-                               kLivingLog},
-                      RoomPlay{"LivingWindowFirst",
-                               "Living",
-                               "living",
-                               {"start", "window", "tv", "sofa", "finish"},
-                               kLivingLog}),
-    [](const auto& p) { return std::string(p.param.name); });
+TEST_P(Rooms, SilentThroughoutWithTheSoundSettingOff) {
+    playRoom(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoOrdersEach, Rooms, ::testing::ValuesIn(e2e::kRoomPlays),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A room's task buttons and the stage script of each.
 struct RoomTasks {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/engine/short_text.h"
+
 namespace sh::script {
 
 namespace {
@@ -165,10 +167,11 @@ class Cursor {
         return p;
     }
     void finish() {
-        if (!atEnd()) throw Fault{"unexpected '" + t_[i_].text + "' at the end of the line"};
+        if (!atEnd())
+            throw Fault{"unexpected '" + shortText(t_[i_].text) + "' at the end of the line"};
     }
     std::string found() const {
-        return atEnd() ? ", found the end of the line" : ", found '" + t_[i_].text + "'";
+        return atEnd() ? ", found the end of the line" : ", found '" + shortText(t_[i_].text) + "'";
     }
 
   private:
@@ -270,6 +273,8 @@ Step step(Cursor& c) {
         if (c.keyword("along")) {
             do d.path.push_back(c.place());
             while (!c.atEnd() && !c.ahead("over") && !c.ahead("hold"));
+            if (d.path.size() < 2)
+                throw Fault{"'along' needs two places or more; to one place, drag onto it"};
         } else if (c.keyword("onto") || c.keyword("to")) {
             d.path.push_back(c.place());
         } else {
@@ -314,7 +319,7 @@ Step step(Cursor& c) {
         return s;
     }
     throw Fault{
-        "'" + verb +
+        "'" + shortText(verb) +
         "' is not a command (press, move, release, tap, drag, back, wait, expect, screenshot)"};
 }
 
@@ -354,7 +359,11 @@ ParseResult parseFile(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str(), path);
+    ParseResult r = parse(text.str(), path);
+    // A script file without a line to play would pass having checked nothing.
+    if (r.errors.empty() && r.script.lines.empty())
+        r.errors.push_back({0, "the script has no lines to play"});
+    return r;
 }
 
 }  // namespace sh::script

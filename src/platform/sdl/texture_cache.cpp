@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -48,7 +48,9 @@ const char* shapeSvg(const std::string& shape) {
 TextureCache::TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets)
     : renderer_(renderer), log_(log), assets_(assets) {}
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+    clear();
+}
 
 void TextureCache::clear() {
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
@@ -56,7 +58,22 @@ void TextureCache::clear() {
     pages_.clear();
     own_.clear();
     pictures_.clear();
+    made_.clear();
     placeholder_ = {};
+}
+
+void TextureCache::addMade(const std::string& picture, int w, int h,
+                           const std::vector<uint32_t>& rgba) {
+    if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * size_t(h)) {
+        log_.error("picture '" + picture + "' made in code has fewer pixels than its size");
+        return;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba.data()), w, h,
+                                                        32, w * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (!s) return;
+    const AtlasPicture p = place(s);
+    SDL_FreeSurface(s);
+    if (p.texture) made_[picture] = p;
 }
 
 int TextureCache::bucket(float pixels) {
@@ -104,8 +121,8 @@ AtlasPicture TextureCache::place(SDL_Surface* src) {
         page->shelfH = 0;
     }
     if (!page || page->shelfY + h > kPageSize) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           kPageSize, kPageSize);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
         if (!t) {
             SDL_FreeSurface(s);
             return {};
@@ -162,6 +179,8 @@ std::string TextureCache::keyOf(const std::string& picture, int w, int h) {
 }
 
 AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
+    if (!made_.empty())
+        if (const auto it = made_.find(picture); it != made_.end()) return it->second;
     const int bw = bucket(w), bh = bucket(h);
     std::string key = keyOf(picture, bw, bh);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
@@ -180,12 +199,14 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
     std::unordered_set<std::string> queued;
     for (const Wanted& want : wanted) {
         const int bw = bucket(want.w), bh = bucket(want.h);
+        if (made_.contains(want.picture)) continue;
         std::string key = keyOf(want.picture, bw, bh);
         if (pictures_.contains(key) || !queued.insert(key).second) continue;
         jobs.push_back({std::move(key), want.picture, bw, bh});
     }
     if (jobs.empty()) return;
-    const size_t workers = std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    const size_t workers =
+        std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
@@ -211,7 +232,8 @@ AtlasPicture TextureCache::store(std::string key, const std::string& picture, SD
     }
     if (!p.texture) {
         if (reported_.insert(picture).second) {
-            const std::string file = picture.starts_with("shape:") ? picture : assets_.spriteFile(picture);
+            const std::string file =
+                picture.starts_with("shape:") ? picture : assets_.spriteFile(picture);
             const bool exists = !file.empty() && std::filesystem::is_regular_file(file);
             log_.error("sprite '" + picture + "': " +
                        (file.empty() ? std::string("not a valid sprite name")

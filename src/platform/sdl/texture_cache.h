@@ -5,6 +5,7 @@
 // magenta placeholder. "shape:NAME" pictures are the particle shapes, drawn white for tinting.
 // Pictures share a few large atlas textures, so a frame binds few textures and SDL can batch it.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,7 +29,7 @@ struct AtlasPicture {
 };
 
 class TextureCache {
-public:
+  public:
     TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -44,6 +45,10 @@ public:
     // Rasterises every wanted picture that is not kept yet, several at once on worker threads, so
     // the first frame of a new scene does not wait for its pictures one after another.
     void prepare(const std::vector<Wanted>& wanted);
+    // Keeps a picture made in code (benchmarks, tests) under `picture`: `rgba` holds w×h pixels,
+    // row by row, as 0xRRGGBBAA. It is drawn stretched at every size, never rasterised, and
+    // replaces a sprite of that name. clear() forgets it.
+    void addMade(const std::string& picture, int w, int h, const std::vector<uint32_t>& rgba);
     void clear();
     size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
@@ -51,7 +56,7 @@ public:
     // A drawn length rounded up to the next of the sizes kept (steps of 1/8 of an octave).
     static int bucket(float pixels);
 
-private:
+  private:
     struct Page {
         SDL_Texture* texture;
         int x = 0, shelfY = 0, shelfH = 0;  // the shelf being filled
@@ -60,7 +65,8 @@ private:
     SDL_Surface* rasterise(const std::string& picture, int w, int h) const;
     static std::string keyOf(const std::string& picture, int w, int h);
     // Keeps the rasterised picture under `key` (a placeholder, logged once, when there is none).
-    AtlasPicture store(std::string key, const std::string& picture, SDL_Surface* s, const std::string& error);
+    AtlasPicture store(std::string key, const std::string& picture, SDL_Surface* s,
+                       const std::string& error);
     AtlasPicture place(SDL_Surface* s);
     AtlasPicture placeholder();
 
@@ -68,6 +74,7 @@ private:
     Log& log_;
     const Assets& assets_;
     std::unordered_map<std::string, AtlasPicture> pictures_;
+    std::unordered_map<std::string, AtlasPicture> made_;
     std::unordered_set<std::string> reported_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> own_;  // pictures too large for a page
