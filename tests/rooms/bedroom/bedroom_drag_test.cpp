@@ -1,17 +1,21 @@
 #include "rooms/bedroom/bedroom_drag.h"
 
+#include "platform/engine/box_collider.h"
 #include "platform/paramtween/param_tween.h"
-#include "platform/tween/tween.h"
-#include "rooms/bedroom/bedroom_parts.h"
+#include "rooms/bedroom/bedroom_file.h"
 #include "rooms/common/silhouette.h"
 
 namespace game::test {
 namespace {
 
-class Drag : public BedroomParts {
+// Where the room's mirror task brings the tool tray in.
+constexpr sh::Vec3 kGridIn{-3.31f, -0.48f, 0};
+
+class Drag : public BedroomFile {
   protected:
-    sh::ObjectRef draggable(const std::string& name, sh::Vec3 at, const std::string& tag) {
-        sh::ObjectRef o = touchable(name, at, tag);
+    // An object of the scene made draggable as the room's task does when it opens.
+    sh::ObjectRef draggable(const std::string& name) {
+        sh::ObjectRef o = engine.find(name);
         o.addComponent<BedroomDrag>();
         return o;
     }
@@ -23,18 +27,32 @@ class Drag : public BedroomParts {
     }
 };
 
-TEST_F(Drag, ItemPassingOverItsSilhouetteIsPlacedAtOnce) {
-    const sh::ObjectRef teddy = draggable("teddy", {-3, -2, 0}, "Items");
-    const sh::ObjectRef home = sprite("teddy_a", {3, 1.9f, 0}, {0, 0, 0, 0});
+class FloorDrag : public Drag {
+  protected:
+    void SetUp() override { open("floor_view", "dustbin", {3.46f, -6, 0}); }
+};
+
+class MirrorDrag : public Drag {
+  protected:
+    void SetUp() override { open("mirror_view", "grid", kGridIn); }
+};
+
+// The items are draggable from the room's start.
+TEST_F(FloorDrag, ItemPassingOverItsSilhouetteIsPlacedAtOnce) {
+    const sh::ObjectRef teddy = engine.find("teddy");
+    const sh::ObjectRef home = engine.find("teddy_a");
+    ASSERT_TRUE(teddy.getComponent<BedroomDrag>());
     sh::ptween::scaleTo(teddy, {{"x", 0.9}, {"time", 0.7}, {"loopType", "pingPong"}});
-    press(teddy.position());
+    const sh::Vec3 start = teddy.position(), homeAt = home.position();
+    press(start);
     EXPECT_EQ(colorOf(home), (sh::Color{0, 0, 0, 0.5f}));
     EXPECT_EQ(layerOf(teddy), "ConsentButtons");
-    dragPath({-3, -2, 0}, {3.1f, 1.8f, 0}, 20);
+    const sh::Vec3 past = homeAt + sh::Vec3{0.1f, -0.1f, 0};
+    dragPath(start, past, 20);
     const sh::Vec3 placedAt = teddy.position();
-    EXPECT_TRUE(onSilhouette(placedAt, home.position()));
+    EXPECT_TRUE(onSilhouette(placedAt, homeAt));
     EXPECT_EQ(home.parent(), allitems);
-    EXPECT_EQ(home.position(), (sh::Vec3{3, 1.9f, 0}));
+    EXPECT_EQ(home.position(), homeAt);
     EXPECT_FALSE(teddy.getComponent<BedroomDrag>());
     EXPECT_FALSE(teddy.getComponent<sh::BoxCollider>());
     EXPECT_EQ(sh::ptween::count(teddy), 0);
@@ -42,38 +60,37 @@ TEST_F(Drag, ItemPassingOverItsSilhouetteIsPlacedAtOnce) {
     EXPECT_EQ(layerOf(teddy), "Default");
     seconds(1);
     EXPECT_EQ(colorOf(home), (sh::Color{1, 1, 1, 1}));
-    dragPath({3.1f, 1.8f, 0}, {0, 0, 0}, 5);  // the drag is over: the item stays put
+    dragPath(past, {0, 0, 0}, 5);  // the drag is over: the item stays put
     release();
     EXPECT_EQ(teddy.position(), placedAt);
-    EXPECT_EQ(engine.log().errorCount(), 0u);
+    EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
-TEST_F(Drag, ReleasedTooFarJumpsBackAndHidesTheShadow) {
-    const sh::ObjectRef lamp = draggable("lamp", {3, 0.51f, 0}, "Items");
-    const sh::ObjectRef home = sprite("lamp_a", {-0.4f, 0.2f, 0}, {0, 0, 0, 0});
-    const sh::ObjectRef can = draggable("can", {1, -3, 0}, "Waste");
-    // Just over 0.3 away on one axis, on paths that never come closer.
-    for (const sh::Vec3 off : {sh::Vec3{-0.4f, 0.51f, 0}, sh::Vec3{-0.09f, 0.2f, 0}}) {
+TEST_F(FloorDrag, ReleasedTooFarJumpsBackAndHidesTheShadow) {
+    const sh::ObjectRef lamp = engine.find("lamp");
+    const sh::ObjectRef home = engine.find("lamp_a");
+    const sh::ObjectRef can = draggable("waste_can");
+    const sh::Vec3 lampAt = lamp.position(), homeAt = home.position(), canAt = can.position();
+    // Just over 0.3 short of the silhouette on one axis, on paths that never come closer.
+    for (const sh::Vec3 off : {homeAt - sh::Vec3{0, 0.31f, 0}, homeAt - sh::Vec3{0.31f, 0, 0}}) {
         hold(lamp, off);
         EXPECT_EQ(colorOf(home), (sh::Color{0, 0, 0, 0.5f}));
         release();
-        EXPECT_EQ(lamp.position(), (sh::Vec3{3, 0.51f, 0}));
+        EXPECT_EQ(lamp.position(), lampAt);
         EXPECT_EQ(colorOf(home), (sh::Color{0, 0, 0, 0}));
         EXPECT_EQ(layerOf(lamp), "Default");
     }
     hold(can, {-2, 0, 0});
     EXPECT_EQ(layerOf(can), "ConsentButtons");
     release();
-    EXPECT_EQ(can.position(), (sh::Vec3{1, -3, 0}));
+    EXPECT_EQ(can.position(), canAt);
     EXPECT_EQ(layerOf(can), "Default");
     EXPECT_EQ(allitems.childCount(), 0);
 }
 
-TEST_F(Drag, SprayBottleIsTakenOverOnEnteringTheMirror) {
-    const sh::ObjectRef bottle = draggable("tool1", {-3.31f, 0.4f, 0}, "Tools");
-    engine.createObject("nozzle", bottle);
-    particles("mist", bottle);
-    sound("spray", "spray");
+TEST_F(MirrorDrag, SprayBottleIsTakenOverOnEnteringTheMirror) {
+    const sh::ObjectRef bottle = draggable("tool1");
+    ASSERT_EQ(bottle.position(), (sh::Vec3{-3.31f, 0.4f, 0}));
     hold(bottle, {-1.37f, 0.4f, 0}, 20);
     EXPECT_FALSE(bottle.getComponent<BedroomDrag>());
     EXPECT_FALSE(bottle.getComponent<sh::BoxCollider>());
@@ -87,9 +104,8 @@ TEST_F(Drag, SprayBottleIsTakenOverOnEnteringTheMirror) {
         EXPECT_FALSE(insideMirrorArea(edge));
 }
 
-TEST_F(Drag, TowelRubsOnlyWhileMovingAndEndsOnTheRubAfterTheLast) {
-    const sh::ObjectRef towel = draggable("tool2", {-3.31f, -1.4f, 0}, "Tools");
-    sprite("tool2_a", {-3.31f, -1.4f, 0});
+TEST_F(MirrorDrag, TowelRubsOnlyWhileMovingAndEndsOnTheRubAfterTheLast) {
+    const sh::ObjectRef towel = draggable("tool2");
     hold(towel, {0, 0, 0}, 10);
     const float before = colorOf(mirrordirt).a;
     for (int i = 0; i < 10; ++i) moveTo({0, 0, 0});

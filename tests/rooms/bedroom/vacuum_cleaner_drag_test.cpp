@@ -1,17 +1,19 @@
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
 
-#include "platform/tween/tween.h"
-#include "rooms/bedroom/bedroom_parts.h"
+#include "platform/engine/box_collider.h"
+#include "rooms/bedroom/bedroom_file.h"
 
 namespace game::test {
 namespace {
 
-class Vacuum : public BedroomParts {
+// The floor close-up with the cleaner where the room's floor task brings it in.
+class Vacuum : public BedroomFile {
   protected:
-    Vacuum() {
-        cleaner = touchable("vacuum", rest, "Untagged");
-        dust = particles("dust", cleaner);
-        room->vacuumCleaner = cleaner;
+    void SetUp() override {
+        open("floor_view", "vacuum", rest);
+        cleaner = engine.find("vacuum");
+        dust = engine.find("dust");
+        ASSERT_EQ(room->vacuumCleaner, cleaner);
         drag = cleaner.addComponent<VacuumCleanerDrag>();
     }
     float dirt() const { return colorOf(floordirt).a; }
@@ -24,7 +26,6 @@ class Vacuum : public BedroomParts {
     sh::ObjectRef cleaner, dust;
     VacuumCleanerDrag* drag = nullptr;
 };
-
 TEST_F(Vacuum, CleansIn143MovingFramesThenEndsOnTheNext) {
     press(rest);
     EXPECT_TRUE(playing(cleanersound));

@@ -1,0 +1,37 @@
+#pragma once
+// The bedroom from its scene file, with one close-up open and its tray in where a test needs it,
+// as the room's task leaves them when the tools become draggable.
+
+#include <string>
+
+#include "rooms/bedroom/bedroom.h"
+#include "rooms/common/room_file.h"
+
+namespace game::test {
+
+class BedroomFile : public RoomFile {
+  protected:
+    // Loads the bedroom with `view` shown and its `tray` at `trayAt`, world and local alike.
+    void open(const std::string& view, const std::string& tray, sh::Vec3 trayAt) {
+        ASSERT_TRUE(load("Bedroom", [&](nlohmann::json& scene) {
+            objectIn(scene, view)["active"] = true;
+            objectIn(scene, tray)["position"] = {trayAt.x, trayAt.y, trayAt.z};
+        }));
+        step();  // the room starts
+        room = engine.find("Bedroom").getComponent<Bedroom>();
+        ASSERT_TRUE(room);
+        for (auto [part, name] : {std::pair{&allitems, "allitems"},
+                                  {&mirrordirt, "mirrordirt"},
+                                  {&floordirt, "floordirt"},
+                                  {&rubbing, "rubbing"},
+                                  {&cleanersound, "cleanersound"}}) {
+            *part = engine.find(name);
+            ASSERT_TRUE(*part) << name;
+        }
+    }
+
+    sh::ObjectRef allitems, mirrordirt, floordirt, rubbing, cleanersound;
+    Bedroom* room = nullptr;
+};
+
+}  // namespace game::test
