@@ -1,14 +1,16 @@
 #include "rooms/study/study_room_drag.h"
 
+#include "effects/scale_btn_effect.h"
+#include "platform/engine/box_collider.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/common/silhouette.h"
-#include "rooms/study/study_parts.h"
+#include "rooms/study/study_file.h"
 
 namespace game::test {
 namespace {
 
 // The table or the books close-up opened by its button, its objects draggable and pulsing.
-class StudyDrag : public StudyParts {
+class StudyDrag : public StudyFile {
   protected:
     void open(const std::string& button) {
         tap(button);
@@ -48,7 +50,7 @@ TEST_F(StudyDrag, PencilPassingOverItsSilhouetteJoinsTheBasketAtOnce) {
     EXPECT_TRUE(onSilhouette(placedAt, home.position()));
     EXPECT_EQ(pencil.parent(), basket);
     EXPECT_EQ(basket.childCount(), 1);
-    EXPECT_EQ(home.parent().name(), "pencil_slots");
+    EXPECT_EQ(home.parent().name(), "pencil_places");
     EXPECT_FALSE(pencil.getComponent<StudyRoomDrag>());
     EXPECT_FALSE(pencil.getComponent<sh::BoxCollider>());
     EXPECT_TRUE(pencil.getComponent<ScaleBtnEffect>());
@@ -68,10 +70,11 @@ TEST_F(StudyDrag, BookPlacedSendsItsSilhouetteToAllbooksAndStaysOnItsTray) {
     open("wardrobe-button");
     const sh::ObjectRef book = engine.find("book2");
     const sh::ObjectRef home = engine.find("book2_a");
-    hold(book, home.position());
+    const sh::Vec3 homeAt = home.position();
+    hold(book, homeAt);
     EXPECT_EQ(home.parent(), allbooks);
     EXPECT_EQ(allbooks.childCount(), 1);
-    EXPECT_EQ(home.position(), (sh::Vec3{0.5f, 1.4f, 0}));
+    EXPECT_EQ(home.position(), homeAt);
     EXPECT_EQ(book.parent(), booksTray);
     EXPECT_FALSE(book.getComponent<StudyRoomDrag>());
     EXPECT_EQ(colorOf(book), (sh::Color{0, 0, 0, 0}));

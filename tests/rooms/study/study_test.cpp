@@ -2,15 +2,19 @@
 
 #include <functional>
 
+#include "effects/scale_btn_effect.h"
+#include "platform/engine/audio_source.h"
+#include "platform/engine/box_collider.h"
+#include "platform/engine/particle_system.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
-#include "rooms/study/study_parts.h"
+#include "rooms/study/study_file.h"
 #include "rooms/study/study_room_drag.h"
 
 namespace game::test {
 namespace {
 
-using StudyRoom = StudyParts;
+using StudyRoom = StudyFile;
 
 bool usable(const sh::CompRef<SpriteButton>& b) {
     const SpriteButton* button = b.get();
@@ -22,9 +26,11 @@ bool fadeBlocks(Study* room) {
     return room->fadeScene.getComponent<sh::BoxCollider>()->enabled();
 }
 
-class WardrobeFirst : public StudyParts {
+class WardrobeFirst : public StudyFile {
   protected:
-    WardrobeFirst() : StudyParts({"wardrobe-button", "table-button", "floor-waste-button"}) {}
+    void SetUp() override {
+        open(buttonsInOrder({"wardrobe-button", "table-button", "floor-waste-button"}));
+    }
 };
 
 TEST_F(WardrobeFirst, PressingTheTableButtonRemovesItAndRenumbersTheFloorButton) {
@@ -45,9 +51,15 @@ TEST_F(WardrobeFirst, PressingTheTableButtonRemovesItAndRenumbersTheFloorButton)
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
-class PosterButton : public StudyParts {
+// The wardrobe's button renamed, so that it names no task.
+class PosterButton : public StudyFile {
   protected:
-    PosterButton() : StudyParts({"table-button", "poster", "floor-waste-button"}) {}
+    void SetUp() override {
+        open([](nlohmann::json& scene) {
+            objectIn(scene, "wardrobe-button")["name"] = "poster";
+            buttonsInOrder({"table-button", "poster", "floor-waste-button"})(scene);
+        });
+    }
 };
 
 TEST_F(PosterButton, ABoxOfNoTaskBlocksTheRoomAndOpensNothing) {
@@ -65,15 +77,15 @@ TEST_F(PosterButton, ABoxOfNoTaskBlocksTheRoomAndOpensNothing) {
 struct TaskCase {
     const char* name;
     const char* button;
-    sh::ObjectRef StudyParts::*group;
+    sh::ObjectRef StudyFile::*group;
     int count;
     const char* logLine;  // "" when the check logs nothing
     int praiseFrames;     // from the check to the praise
     int buttonsFrames;    // from the check to the buttons back
-    sh::ObjectRef StudyParts::*view;
-    sh::ObjectRef StudyParts::*mover;  // the tray or the bin brought in
+    sh::ObjectRef StudyFile::*view;
+    sh::ObjectRef StudyFile::*mover;  // the tray or the bin brought in
     sh::Vec3 moverIn;
-    std::vector<sh::ObjectRef> StudyParts::*objects;
+    std::vector<sh::ObjectRef> StudyFile::*objects;
     bool studyDrag;  // false: the bedroom's drag, for waste
     bool (Study::*done)() const;
     friend void PrintTo(const TaskCase& c, std::ostream* os) { *os << c.name; }
@@ -82,46 +94,46 @@ struct TaskCase {
 const TaskCase kTasks[] = {
     {"Table",
      "table-button",
-     &StudyParts::basket,
+     &StudyFile::basket,
      7,
      "pencils placed",
      0,
      126,
-     &StudyParts::tableView,
-     &StudyParts::pencilTray,
+     &StudyFile::tableView,
+     &StudyFile::pencilTray,
      {0, -2.45f, 0},
-     &StudyParts::pencils,
+     &StudyFile::pencils,
      true,
      &Study::tableDone},
     {"Wardrobe",
      "wardrobe-button",
-     &StudyParts::allbooks,
+     &StudyFile::allbooks,
      4,
      "",
      120,
      246,
-     &StudyParts::booksView,
-     &StudyParts::booksTray,
+     &StudyFile::booksView,
+     &StudyFile::booksTray,
      {0, -2.57f, 0},
-     &StudyParts::books,
+     &StudyFile::books,
      true,
      &Study::wardrobeDone},
     {"Floor",
      "floor-waste-button",
-     &StudyParts::dustbin,
+     &StudyFile::dustbin,
      9,
      "floor cleaning done",
      120,
      246,
-     &StudyParts::floorView,
-     &StudyParts::dustbin,
+     &StudyFile::floorView,
+     &StudyFile::dustbin,
      {3.46f, -1.65f, 0},
-     &StudyParts::waste,
+     &StudyFile::waste,
      false,
      &Study::floorDone},
 };
 
-class StudyChecks : public StudyParts, public ::testing::WithParamInterface<TaskCase> {
+class StudyChecks : public StudyFile, public ::testing::WithParamInterface<TaskCase> {
   protected:
     sh::ObjectRef group() { return this->*(GetParam().group); }
     bool done() { return (room->*(GetParam().done))(); }
