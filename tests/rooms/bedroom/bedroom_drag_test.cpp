@@ -1,6 +1,5 @@
 #include "rooms/bedroom/bedroom_drag.h"
 
-#include "platform/engine/box_collider.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_file.h"
 #include "rooms/common/silhouette.h"

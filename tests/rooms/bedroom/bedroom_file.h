@@ -20,14 +20,11 @@ class BedroomFile : public RoomFile {
         step();  // the room starts
         room = engine.find("Bedroom").getComponent<Bedroom>();
         ASSERT_TRUE(room);
-        for (auto [part, name] : {std::pair{&allitems, "allitems"},
-                                  {&mirrordirt, "mirrordirt"},
-                                  {&floordirt, "floordirt"},
-                                  {&rubbing, "rubbing"},
-                                  {&cleanersound, "cleanersound"}}) {
-            *part = engine.find(name);
-            ASSERT_TRUE(*part) << name;
-        }
+        findParts({{&allitems, "allitems"},
+                   {&mirrordirt, "mirrordirt"},
+                   {&floordirt, "floordirt"},
+                   {&rubbing, "rubbing"},
+                   {&cleanersound, "cleanersound"}});
     }
 
     sh::ObjectRef allitems, mirrordirt, floordirt, rubbing, cleanersound;

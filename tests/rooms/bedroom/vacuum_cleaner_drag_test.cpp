@@ -1,6 +1,5 @@
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
 
-#include "platform/engine/box_collider.h"
 #include "rooms/bedroom/bedroom_file.h"
 
 namespace game::test {

@@ -4,10 +4,16 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "effects/scale_btn_effect.h"
+#include "mechanics/sprite_button.h"
+#include "platform/engine/box_collider.h"
 #include "platform/engine/scene_loader.h"
 #include "rooms/common/room_engine.h"
 
@@ -52,6 +58,26 @@ class RoomFile : public RoomEngine {
         ADD_FAILURE() << "'" << name << "' has no " << type;
         static nlohmann::json none;
         return none = nlohmann::json::object();
+    }
+
+    // The task buttons of the room component `room` (on the object of that name) in `Buttons`
+    // order after the hidden entry 0, each numbered by its place, as a change to the scene text.
+    static Change buttonsInOrder(const std::string& room, std::vector<std::string> names) {
+        return [room, names](nlohmann::json& scene) {
+            nlohmann::json list = {"ui/hiddenButton"};
+            for (size_t i = 0; i < names.size(); ++i) {
+                list.push_back("ui/" + names[i]);
+                componentIn(scene, names[i], "SpriteButton")["ObjectNumber"] = i + 1;
+            }
+            componentIn(scene, room, room)["Buttons"] = list;
+        };
+    }
+    // Each part found by its name in the loaded scene; a test failure for one that is missing.
+    void findParts(std::initializer_list<std::pair<sh::ObjectRef*, const char*>> parts) {
+        for (auto [part, name] : parts) {
+            *part = engine.find(name);
+            EXPECT_TRUE(*part) << "the scene has no '" << name << "'";
+        }
     }
 
   private:

@@ -2,16 +2,19 @@
 
 #include "platform/engine/animator.h"
 #include "platform/paramtween/param_tween.h"
-#include "rooms/living/living_parts.h"
+#include "rooms/living/living_file.h"
 
 namespace game::test {
 namespace {
 
 // The drag component straight on the discs and the tools, with their close-ups open.
-class LivingDrag : public LivingParts {
+class LivingDrag : public LivingFile {
   protected:
-    LivingDrag() {
-        for (sh::ObjectRef view : {tvView, windowView}) view.setActive(true);
+    void SetUp() override {
+        open([](nlohmann::json& scene) {
+            for (const char* view : {"tv_view", "window_view"})
+                objectIn(scene, view)["active"] = true;
+        });
         room->object().setActive(false);  // the flags are read, not acted on
     }
     // Attaches the drag component and the pulse as the controller does, at `at`.
@@ -59,9 +62,12 @@ TEST_F(LivingDrag, ADiscPassingOverItsSilhouetteIsPlacedDuringTheDrag) {
 
 TEST_F(LivingDrag, ADiscReleasedAwayFromItsSilhouetteSpringsBackAndPulsesAgain) {
     const sh::Vec3 offsets[] = {{0.3f, 0, 0}, {0, -0.3f, 0}, {-0.31f, 0.31f, 0}};
+    const sh::ObjectRef disc = discs[0];
+    const sh::ObjectRef silhouette = engine.find("disc1_a");
+    // Exactly 0.3 off stays unplaced; at the scene's own place the pointer's round trip lands a
+    // rounding error inside, so the silhouette sits where it lands on the boundary.
+    silhouette.setPosition({-4, 1.5f, 0});
     for (const sh::Vec3 off : offsets) {
-        const sh::ObjectRef disc = discs[0];
-        const sh::ObjectRef silhouette = engine.find("disc1_a");
         if (!disc.getComponent<LivingRoomDrag>()) draggable(disc, {-4, -2.6f, 0});
         const sh::Vec3 rest = disc.position();
         press(rest);
@@ -93,24 +99,24 @@ TEST_F(LivingDrag, APressPlaysAPickSoundOnEveryKind) {
 }
 
 TEST_F(LivingDrag, TheBottleHeldStillDoesNothingAndMovedActsEverySecondFrame) {
-    draggable(bottle, kPatch1);
-    press(kPatch1);
+    draggable(bottle, patch1);
+    press(patch1);
     EXPECT_TRUE(sprayAnimation()->enabled());
     EXPECT_TRUE(playing(mist));
     step(10);  // held still
     EXPECT_EQ(colorOf(foam(0)).a, 0);
-    wiggle(kPatch1, 10);
+    wiggle(patch1, 10);
     EXPECT_NEAR(colorOf(foam(0)).a, 5 * 0.009f, 1e-5f);
     EXPECT_TRUE(playing(spraySound));
     EXPECT_EQ(colorOf(foam(1)).a, 0);
 }
 
 TEST_F(LivingDrag, SprayingSetsTheFlagInTheActingFrameAfterTheOneThatFillsThePatch) {
-    draggable(bottle, kPatch1);
-    press(kPatch1);
+    draggable(bottle, patch1);
+    press(patch1);
     int acting = 0;
     while (!windows().windowSide2 && acting < 200) {
-        wiggle(kPatch1, 2);
+        wiggle(patch1, 2);
         ++acting;
     }
     EXPECT_GE(acting, 112);
@@ -120,7 +126,7 @@ TEST_F(LivingDrag, SprayingSetsTheFlagInTheActingFrameAfterTheOneThatFillsThePat
     EXPECT_FALSE(playing(spraySound));
     EXPECT_EQ(layerOf(bottle), "Default");
     // Over the finished patch the bottle keeps its layer and stays quiet.
-    wiggle(kPatch1, 4);
+    wiggle(patch1, 4);
     EXPECT_EQ(layerOf(bottle), "Default");
     EXPECT_FALSE(playing(spraySound));
 }
@@ -146,7 +152,7 @@ class LivingFlags : public LivingDrag, public ::testing::WithParamInterface<Flag
 TEST_P(LivingFlags, EachPatchSetsItsOwnFlag) {
     const FlagCase& c = GetParam();
     const sh::ObjectRef tool = c.wiper ? wiper : bottle;
-    const sh::Vec3 at = c.patch == 0 ? kPatch1 : kPatch2;
+    const sh::Vec3 at = c.patch == 0 ? patch1 : patch2;
     tint(foam(c.patch), {1, 1, 1, c.wiper ? 0.0f : 1.0f});
     draggable(tool, at);
     press(at);
@@ -160,15 +166,15 @@ INSTANTIATE_TEST_SUITE_P(Patches, LivingFlags, ::testing::ValuesIn(kFlags),
 
 TEST_F(LivingDrag, WipingLowersTheFoamAndTheDirtTogetherUntilTheFlag) {
     tint(foam(1), {1, 1, 1, 1.004f});
-    draggable(wiper, kPatch2);
-    press(kPatch2);
-    wiggle(kPatch2, 2);
+    draggable(wiper, patch2);
+    press(patch2);
+    wiggle(patch2, 2);
     EXPECT_NEAR(colorOf(foam(1)).a, 0.954f, 1e-5f);
     EXPECT_NEAR(colorOf(patches[1]).a, 0.95f, 1e-5f);
     EXPECT_TRUE(playing(rubbing));
     int acting = 1;
     while (!windows().windowCleanSide2 && acting < 100) {
-        wiggle(kPatch2, 2);
+        wiggle(patch2, 2);
         ++acting;
     }
     EXPECT_EQ(acting, 22);  // 21 to clear the layer, the next one sets the flag
@@ -196,8 +202,8 @@ TEST_F(LivingDrag, ReleasingTheBottleStopsEverythingAndSendsItBack) {
     draggable(bottle, {3.29f, -0.6f, 0});
     const sh::Vec3 rest = bottle.position();
     press(rest);
-    dragPath(rest, kPatch1, 4);
-    wiggle(kPatch1, 6);
+    dragPath(rest, patch1, 4);
+    wiggle(patch1, 6);
     ASSERT_TRUE(playing(spraySound));
     step(20);
     EXPECT_GT(sprayAnimation()->time(), 0);

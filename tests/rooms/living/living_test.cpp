@@ -5,7 +5,7 @@
 #include "platform/engine/animator.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
-#include "rooms/living/living_parts.h"
+#include "rooms/living/living_file.h"
 #include "rooms/living/living_room_drag.h"
 
 namespace game::test {
@@ -17,7 +17,7 @@ bool usable(const sh::CompRef<SpriteButton>& b) {
            button->object().getComponent<sh::BoxCollider>()->enabled();
 }
 
-class LivingRoom : public LivingParts {
+class LivingRoom : public LivingFile {
   protected:
     bool fadeBlocks() { return room->fadeScene.getComponent<sh::BoxCollider>()->enabled(); }
     bool buttonsBack() {
@@ -67,9 +67,15 @@ TEST_F(LivingRoom, PressingTheTvButtonRemovesItAndRenumbersTheWindowButton) {
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
-class LampButton : public LivingParts {
+// The TV's button renamed, so that it names no task.
+class LampButton : public LivingFile {
   protected:
-    LampButton() : LivingParts({"sofa-button", "lamp", "window-button"}) {}
+    void SetUp() override {
+        open([](nlohmann::json& scene) {
+            objectIn(scene, "tv-table-button")["name"] = "lamp";
+            buttonsInOrder("Living", {"sofa-button", "lamp", "window-button"})(scene);
+        });
+    }
 };
 
 TEST_F(LampButton, AButtonOfNoTaskBlocksTheRoomAndOpensNothing) {
@@ -117,21 +123,21 @@ TEST_F(LivingRoom, TheTvMakesTheDiscsDraggableAfterTheClearFlash) {
 struct CountCase {
     const char* name;
     const char* button;
-    sh::ObjectRef LivingParts::*group;
+    sh::ObjectRef LivingFile::*group;
     int count;
     const char* logLine;
-    sh::ObjectRef LivingParts::*view;
-    sh::ObjectRef LivingParts::*dirt;
-    sh::ObjectRef LivingParts::*clean;
+    sh::ObjectRef LivingFile::*view;
+    sh::ObjectRef LivingFile::*dirt;
+    sh::ObjectRef LivingFile::*clean;
     bool (Living::*done)() const;
     friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const CountCase kCounts[] = {
-    {"Sofa", "sofa-button", &LivingParts::toysBox, 7, "toys placedd", &LivingParts::sofaView,
-     &LivingParts::sofaDirt, &LivingParts::sofaClean, &Living::sofaDone},
-    {"Tv", "tv-table-button", &LivingParts::alldiscs, 9, "discs placedd", &LivingParts::tvView,
-     &LivingParts::tvDirt, &LivingParts::tvClean, &Living::tvDone},
+    {"Sofa", "sofa-button", &LivingFile::toysBox, 7, "toys placedd", &LivingFile::sofaView,
+     &LivingFile::sofaDirt, &LivingFile::sofaClean, &Living::sofaDone},
+    {"Tv", "tv-table-button", &LivingFile::alldiscs, 9, "discs placedd", &LivingFile::tvView,
+     &LivingFile::tvDirt, &LivingFile::tvClean, &Living::tvDone},
 };
 
 class LivingCounts : public LivingRoom, public ::testing::WithParamInterface<CountCase> {

@@ -1,11 +1,10 @@
 #pragma once
-// The study from its scene file, its task buttons in the order a test asks for, and its parts by
-// name for the tests' tables.
+// The study from its scene file, changed first where a test asks, and its parts by name for the
+// tests' tables.
 
 #include <string>
 #include <vector>
 
-#include "mechanics/sprite_button.h"
 #include "rooms/common/room_file.h"
 #include "rooms/study/study.h"
 
@@ -21,40 +20,24 @@ class StudyFile : public RoomFile {
         step();  // the room starts
         room = engine.find("Study").getComponent<Study>();
         ASSERT_TRUE(room);
-        const std::pair<sh::ObjectRef*, const char*> parts[] = {{&tableView, "table_view"},
-                                                                {&basket, "pencils-basket"},
-                                                                {&pencilTray, "pencil_tray"},
-                                                                {&booksView, "books_view"},
-                                                                {&allbooks, "allbooks"},
-                                                                {&booksTray, "books_tray"},
-                                                                {&floorView, "floor_view"},
-                                                                {&dustbin, "dustbin"},
-                                                                {&tableDirt, "table_dirty"},
-                                                                {&wardrobeDirt, "wardrobe_dirty"},
-                                                                {&floorDirt, "floor_dirty"},
-                                                                {&tableClean, "table_clean"},
-                                                                {&wardrobeClean, "wardrobe_clean"},
-                                                                {&next, "next"},
-                                                                {&stars, "stars"}};
-        for (auto [part, name] : parts) {
-            *part = engine.find(name);
-            ASSERT_TRUE(*part) << name;
-        }
+        findParts({{&tableView, "table_view"},
+                   {&basket, "pencils-basket"},
+                   {&pencilTray, "pencil_tray"},
+                   {&booksView, "books_view"},
+                   {&allbooks, "allbooks"},
+                   {&booksTray, "books_tray"},
+                   {&floorView, "floor_view"},
+                   {&dustbin, "dustbin"},
+                   {&tableDirt, "table_dirty"},
+                   {&wardrobeDirt, "wardrobe_dirty"},
+                   {&floorDirt, "floor_dirty"},
+                   {&tableClean, "table_clean"},
+                   {&wardrobeClean, "wardrobe_clean"},
+                   {&next, "next"},
+                   {&stars, "stars"}});
         pencils = room->Pencils;
         books = room->Books;
         waste = room->Waste;
-    }
-
-    // The task buttons in `Buttons` order after the hidden entry 0, each numbered by its place.
-    static Change buttonsInOrder(std::vector<std::string> names) {
-        return [names](nlohmann::json& scene) {
-            nlohmann::json list = {"ui/hiddenButton"};
-            for (size_t i = 0; i < names.size(); ++i) {
-                list.push_back("ui/" + names[i]);
-                componentIn(scene, names[i], "SpriteButton")["ObjectNumber"] = i + 1;
-            }
-            componentIn(scene, "Study", "Study")["Buttons"] = list;
-        };
     }
 
     SpriteButton* button(const std::string& name) {

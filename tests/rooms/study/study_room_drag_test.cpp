@@ -1,7 +1,5 @@
 #include "rooms/study/study_room_drag.h"
 
-#include "effects/scale_btn_effect.h"
-#include "platform/engine/box_collider.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/common/silhouette.h"
 #include "rooms/study/study_file.h"

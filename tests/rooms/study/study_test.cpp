@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "effects/scale_btn_effect.h"
 #include "platform/engine/audio_source.h"
-#include "platform/engine/box_collider.h"
 #include "platform/engine/particle_system.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
@@ -29,7 +27,7 @@ bool fadeBlocks(Study* room) {
 class WardrobeFirst : public StudyFile {
   protected:
     void SetUp() override {
-        open(buttonsInOrder({"wardrobe-button", "table-button", "floor-waste-button"}));
+        open(buttonsInOrder("Study", {"wardrobe-button", "table-button", "floor-waste-button"}));
     }
 };
 
@@ -57,7 +55,7 @@ class PosterButton : public StudyFile {
     void SetUp() override {
         open([](nlohmann::json& scene) {
             objectIn(scene, "wardrobe-button")["name"] = "poster";
-            buttonsInOrder({"table-button", "poster", "floor-waste-button"})(scene);
+            buttonsInOrder("Study", {"table-button", "poster", "floor-waste-button"})(scene);
         });
     }
 };
