@@ -28,7 +28,7 @@ struct AtlasPicture {
 };
 
 class TextureCache {
-public:
+  public:
     TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -48,10 +48,7 @@ public:
     size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
 
-    // A drawn length rounded up to the next of the sizes kept (steps of 1/8 of an octave).
-    static int bucket(float pixels);
-
-private:
+  private:
     struct Page {
         SDL_Texture* texture;
         int x = 0, shelfY = 0, shelfH = 0;  // the shelf being filled
@@ -60,7 +57,8 @@ private:
     SDL_Surface* rasterise(const std::string& picture, int w, int h) const;
     static std::string keyOf(const std::string& picture, int w, int h);
     // Keeps the rasterised picture under `key` (a placeholder, logged once, when there is none).
-    AtlasPicture store(std::string key, const std::string& picture, SDL_Surface* s, const std::string& error);
+    AtlasPicture store(std::string key, const std::string& picture, SDL_Surface* s,
+                       const std::string& error);
     AtlasPicture place(SDL_Surface* s);
     AtlasPicture placeholder();
 
