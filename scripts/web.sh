@@ -27,7 +27,7 @@ cp web/index.html web/page.js web/manifest.webmanifest "$site/"
 cp -r web/icons "$site/"
 cp build-web/cmake/sparkle-house.js build-web/cmake/sparkle-house.wasm "$site/"
 /usr/share/emscripten/tools/file_packager "$site/sparkle-data.data" --preload assets@/assets \
-    --js-output="$site/sparkle-data.js" >/dev/null
+    --js-output="$site/sparkle-data.js" 2> >(grep -v FORCE_FILESYSTEM >&2)
 grep -v '^#' demo/tour.list | xargs cat > "$site/plays/tour.play"
 
 # The offline copy keeps every file; its version changes whenever one does.

@@ -35,11 +35,15 @@ struct WebGame {
     std::unique_ptr<sh::WebFrontEnd> frontEnd;
     std::optional<sh::script::Player> player;
     std::string startScene;
+    bool reported = false;
 };
 WebGame* game = nullptr;
 
-// Says how a play went, where a test reads it: the page's title and its console.
+// Says how a play went, where a test reads it: the page's title and its console. The game goes
+// on as the play left it.
 void reportPlay() {
+    if (!game->player || game->reported) return;
+    game->reported = true;
     const sh::script::Player& p = *game->player;
     std::string text;
     for (const auto& note : p.notes()) text += note + "\n";
@@ -104,11 +108,9 @@ int main(int argc, char** argv) {
                                fail("scene '" + game->startScene + "' cannot be started");
                                return false;
                            },
-                       .beforeFrame = [] { return !game->player || game->player->beforeFrame(); },
-                       .ended =
-                           [] {
-                               if (game->player) reportPlay();
-                           }});
+                       .beforeFrame = [] { return game->player && game->player->beforeFrame(); },
+                       .fed = reportPlay,
+                       .ended = reportPlay});
     if (!game->frontEnd->ok()) {
         fail(game->frontEnd->error());
         return 1;

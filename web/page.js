@@ -121,7 +121,7 @@
   const sparkle = {
     picturesReady: false,
     shots: {},            // screenshots the play took, as PNG data addresses, by name
-    stats: {},            // per scene: frames drawn, their work in ms (total, largest)
+    stats: {},            // per scene: frames drawn, steps run, their work in ms
     firstFrameMs: null,   // page start to the first drawn frame of the game
     result: null,         // how a play went: its title line
     addInlinePicture(name, svg) { inline.push([name, svg]); },
@@ -173,16 +173,20 @@
     saveSettings(text) {
       try { localStorage.setItem(settingsKey, text); } catch (e) { console.warn('settings cannot be kept: ' + e); }
     },
-    frameDrawn(scene, ms) {
+    scene: null,          // the scene of the last drawn frame
+    frameDrawn(scene, steps, stepMs, drawMs) {
+      sparkle.scene = scene;
       if (sparkle.firstFrameMs === null) {
         sparkle.firstFrameMs = performance.now();
         notice.style.display = 'none';
         console.log('first frame drawn ' + Math.round(sparkle.firstFrameMs) + ' ms after the page started');
       }
-      const s = sparkle.stats[scene] || (sparkle.stats[scene] = { frames: 0, totalMs: 0, maxMs: 0 });
+      const s = sparkle.stats[scene] || (sparkle.stats[scene] = { frames: 0, steps: 0, stepMs: 0, drawMs: 0, maxMs: 0 });
       s.frames += 1;
-      s.totalMs += ms;
-      s.maxMs = Math.max(s.maxMs, ms);
+      s.steps += steps;
+      s.stepMs += stepMs;
+      s.drawMs += drawMs;
+      s.maxMs = Math.max(s.maxMs, stepMs / steps + drawMs);
     },
     report(title, text) {
       sparkle.result = title;

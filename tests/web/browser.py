@@ -36,6 +36,7 @@ class Site:
     def stop(self):
         self.server.shutdown()
         self.server.server_close()
+        self.thread.join()
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -79,6 +80,8 @@ class Browser:
         self.ws = websocket.create_connection(pages[0]['webSocketDebuggerUrl'], timeout=60, suppress_origin=True)
         self.send('Runtime.enable')
         self.send('Page.enable')
+        # The page gets exactly this viewport (headless windows keep room for a toolbar).
+        self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1, mobile=False)
 
     def close(self):
         with contextlib.suppress(Exception):

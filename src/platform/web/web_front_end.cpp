@@ -23,8 +23,8 @@ EM_JS(void, web_keep_shot, (const char* name, const uint8_t* rgba, int w, int h)
 });
 EM_JS(void, web_save_settings, (const char* text),
       { Module.sparkle.saveSettings(UTF8ToString(text)); });
-EM_JS(void, web_frame_drawn, (const char* scene, double ms),
-      { Module.sparkle.frameDrawn(UTF8ToString(scene), ms); });
+EM_JS(void, web_frame_drawn, (const char* scene, int steps, double stepMs, double drawMs),
+      { Module.sparkle.frameDrawn(UTF8ToString(scene), steps, stepMs, drawMs); });
 EM_JS(void, web_ended, (int quit), { Module.sparkle.ended(quit != 0); });
 
 namespace sh {
@@ -155,7 +155,11 @@ void WebFrontEnd::frame() {
     int steps = 0;
     do {
         if (engine_.quitRequested()) return end();
-        if (options_.beforeFrame && !options_.beforeFrame()) return end();
+        if (feeding_ && options_.beforeFrame && !options_.beforeFrame()) {
+            feeding_ = false;
+            options_.fixedSteps = false;
+            if (options_.fed) options_.fed();
+        }
         engine_.step(options_.fixedSteps ? kFramePeriod
                                          : std::min((now - last_) / 1000.0, kLongestFrame));
         ++frames_;
@@ -163,11 +167,12 @@ void WebFrontEnd::frame() {
     } while (options_.fixedSteps && emscripten_get_now() - now < kStepBudgetMs &&
              !engine_.quitRequested());
     last_ = now;
+    const double stepped = emscripten_get_now();
     drawer_->draw(w, h);
     mirrorSettings();
-    // The work of one frame: its steps' share and the drawing (the page keeps the figures).
-    const double ms = emscripten_get_now() - now;
-    web_frame_drawn(engine_.activeSceneName().c_str(), steps > 1 ? ms / steps : ms);
+    // The work of this frame, for the page's figures: its steps and its drawing.
+    web_frame_drawn(engine_.activeSceneName().c_str(), steps, stepped - now,
+                    emscripten_get_now() - stepped);
 }
 
 void WebFrontEnd::mirrorSettings() {

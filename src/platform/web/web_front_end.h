@@ -22,14 +22,17 @@ class WebAudioDevice;
 
 struct WebOptions {
     // Steps of exactly 1/60 s, as many as fit in an animation frame, as the headless run steps
-    // (plays, so that a script gives the same frames in the browser as natively); else real time.
+    // (plays, so that a script gives the same frames in the browser as natively), for as long as
+    // `beforeFrame` feeds the frames; then, and without one, real time.
     bool fixedSteps = false;
     std::string settingsFile;  // mirrored into the browser's storage when it changes; "" for none
     // Once the pictures are decoded: starts the game (loads the first scene); false ends the run.
     std::function<bool()> start;
-    // Before each frame; false ends the run.
+    // Before each frame until it returns false (a play feeding the game's input); then `fed`
+    // runs once and the game goes on as the play left it.
     std::function<bool()> beforeFrame;
-    // When the run ends (the game quit, the play ended, a start failed).
+    std::function<void()> fed;
+    // When the run ends: the game quit or could not start.
     std::function<void()> ended;
 };
 
@@ -73,7 +76,7 @@ class WebFrontEnd {
     std::string settingsText_;
     double last_ = 0;
     uint64_t frames_ = 0;
-    bool started_ = false, paused_ = false, over_ = false;
+    bool started_ = false, paused_ = false, over_ = false, feeding_ = true;
 };
 
 }  // namespace sh
