@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# Only what playing needs: the tests and benchmarks wait for scripts/test.sh.
+bash scripts/build.sh sparkle-house
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/sparkle-house "$@"

@@ -13,6 +13,7 @@ mkdir -p "$OUT"
 RATE=22050
 PEAK=-3 # dBFS: headroom for mixing several clips at once
 NEW=(-R -r "$RATE" -c 1 -n)
+VOICE_QUALITY=2 # Ogg Vorbis quality of the voices
 
 # synth_to FILE "SYNTH ARGS" EFFECTS...: render a synth voice into an intermediate
 # file, 18 dB down so filters, mixes and reverb never clip before the final norm.
@@ -156,24 +157,45 @@ make_picks() {
     finish pick6 pick6
 }
 
+# Every voice of the game in each language: the seven praise phrases (voice1 to voice7), the
+# whole house clean (house) and the language's own name (language, heard when a grown-up picks
+# it). One folder per language; the game plays the folder of the child's language.
+LANGUAGES=(en de fr es it pt nl pl)
+declare -A VOICE=([en]=en-us [de]=de [fr]=fr-fr [es]=es [it]=it [pt]=pt [nl]=nl [pl]=pl)
+declare -A PHRASES=(
+    [en]="Great job!|Well done!|Super!|Wonderful!|You did it!|Amazing!|So clean!|The whole house is sparkling!|English"
+    [de]="Toll gemacht!|Gut gemacht!|Super!|Wunderbar!|Du hast es geschafft!|Großartig!|So sauber!|Das ganze Haus glänzt!|Deutsch"
+    [fr]="Bravo !|Bien joué !|Super !|Merveilleux !|Tu as réussi !|Génial !|Tout propre !|Toute la maison brille !|Français"
+    [es]="¡Buen trabajo!|¡Muy bien!|¡Súper!|¡Maravilloso!|¡Lo lograste!|¡Increíble!|¡Qué limpio!|¡Toda la casa brilla!|Español"
+    [it]="Ottimo lavoro!|Ben fatto!|Super!|Meraviglioso!|Ce l'hai fatta!|Fantastico!|Che pulito!|Tutta la casa brilla!|Italiano"
+    [pt]="Bom trabalho!|Muito bem!|Super!|Maravilhoso!|Conseguiste!|Incrível!|Tão limpo!|A casa toda brilha!|Português"
+    [nl]="Goed gedaan!|Heel goed!|Super!|Geweldig!|Het is je gelukt!|Fantastisch!|Zo schoon!|Het hele huis glanst!|Nederlands"
+    [pl]="Świetna robota!|Brawo!|Super!|Wspaniale!|Udało się!|Niesamowite!|Jak czysto!|Cały dom lśni!|Polski"
+)
+VOICE_NAMES=(voice1 voice2 voice3 voice4 voice5 voice6 voice7 house language)
+
 make_voices() {
-    local phrases=("Great job!" "Well done!" "Super!" "Wonderful!" "You did it!"
-        "Amazing!" "So clean!")
     # Soft chime laid under every phrase, well below the voice.
     ping vc1 C6 0.35
     ping vc2 G6 0.45
     fx vc2 pad 0.07
     mix_to voice_chime vc1 vc2
     fx voice_chime vol 0.2
-    local i
-    for i in "${!phrases[@]}"; do
-        local n=$((i + 1))
-        espeak-ng -v en-us+f3 -s 135 -p 70 -a 150 -w "$TMP/speech$n.wav" "${phrases[i]}"
-        # Trim espeak's leading and trailing silence, leave a short breath.
-        sox -R "$TMP/speech$n.wav" -r "$RATE" -c 1 "$TMP/speech$n.sox" \
-            silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse pad 0.03 0.12 gain -18
-        mix_to "voice$n" "speech$n" voice_chime
-        finish "voice$n" "voice$n"
+    local lang i phrases
+    for lang in "${LANGUAGES[@]}"; do
+        IFS='|' read -ra phrases <<<"${PHRASES[$lang]}"
+        mkdir -p "$OUT/$lang"
+        for i in "${!VOICE_NAMES[@]}"; do
+            local name=${VOICE_NAMES[i]} speech=speech_${lang}_$i
+            espeak-ng -v "${VOICE[$lang]}+f3" -s 135 -p 70 -a 150 -w "$TMP/$speech.wav" "${phrases[i]}"
+            # Trim espeak's leading and trailing silence, leave a short breath.
+            sox -R "$TMP/$speech.wav" -r "$RATE" -c 1 "$TMP/$speech.sox" \
+                silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse pad 0.03 0.12 gain -18
+            mix_to "v_$speech" "$speech" voice_chime
+            # Voices are many and short: Ogg Vorbis keeps eight languages small.
+            sox -R "$TMP/v_$speech.sox" -C "$VOICE_QUALITY" "$OUT/$lang/$name.ogg" \
+                fade q 0.004 reverse fade q 0.012 reverse norm "$PEAK"
+        done
     done
 }
 
@@ -398,7 +420,7 @@ make_music() {
     sox -R "$TMP/music.sox" -C 4 "$OUT/music.ogg" norm "$PEAK"
 }
 
-rm -f "$OUT"/*.wav "$OUT"/*.ogg
+rm -f "$OUT"/*.wav "$OUT"/*.ogg "$OUT"/*/*.ogg
 make_picks
 make_voices
 make_buttons

@@ -19,6 +19,7 @@
 #include "mechanics/collision_script.h"
 #include "mechanics/drag.h"
 #include "mechanics/dustbin_col.h"
+#include "mechanics/hint_hand.h"
 #include "mechanics/sprite_button.h"
 
 #include "rooms/bedroom/bedroom.h"
@@ -32,11 +33,13 @@
 #include "rooms/living/livingroom_drag.h"
 
 #include "flow/bg_sound_controller.h"
+#include "flow/clean_room_cards.h"
 #include "flow/concent_and_policy.h"
 #include "flow/exit_dialog.h"
 #include "flow/loading_s.h"
 #include "flow/main_menu.h"
 #include "flow/parental_gate.h"
+#include "flow/parents_area.h"
 #include "flow/sel.h"
 #include "flow/setting_panel.h"
 
@@ -80,18 +83,21 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Game flow
     registry.add<game::MainMenu>();
     registry.add<game::Sel>();
+    registry.add<game::CleanRoomCards>();
     registry.add<game::LoadingS>();
     registry.add<game::settingPanel>();
     registry.add<game::BgSoundController>();
     registry.add<game::ExitDialog>();
     registry.add<game::ConcentAndPolicy>();
     registry.add<game::ParentalGate>();
+    registry.add<game::ParentsArea>();
     // Room mechanics
     registry.add<game::SpriteButton>();
     registry.add<game::Drag>();
     registry.add<game::CollisionScript>();
     // Dustbin
     registry.add<game::DustbinCol>();
+    registry.add<game::HintHand>();
     // Bedroom
     registry.add<game::Bedroom>();
     registry.add<game::BedroomDrag>();

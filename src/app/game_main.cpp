@@ -6,7 +6,10 @@
 
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
+#include "app/config_file.h"
 #include "app/options.h"
+#include "flow/exit_dialog.h"
+#include "flow/voice_language.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
@@ -14,7 +17,9 @@
 #include "platform/engine/headless_runner.h"
 #include "platform/engine/scene_checker.h"
 #include "platform/engine/scene_dump.h"
+#include "platform/engine/system_language.h"
 #include "platform/script/headless_play.h"
+#include "platform/sdl/desktop_services.h"
 #include "platform/sdl/headless_drawing.h"
 #include "platform/sdl/window_front_end.h"
 
@@ -24,10 +29,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// --assets, then $SPARKLE_ASSETS, then the installed folder beside the program, then the source
+// folder the build was made from (running from the build folder).
 std::string assetsDir(const Options& o) {
     if (!o.assetsDir.empty()) return o.assetsDir;
     if (const char* env = std::getenv("SPARKLE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed =
+            (program.parent_path() / SPARKLE_ASSETS_FROM_BIN).lexically_normal();
+        if (fs::is_regular_file(installed / "scenes" / "scenes.json", ec))
+            return installed.string();
+    }
     return SPARKLE_ASSETS_DIR;
+}
+
+// The settings files, then the command line over them.
+ParseResult readOptions(const std::vector<std::string>& args) {
+    Options fromFiles;
+    for (const std::string& file : {systemConfigPath(), userConfigPath()})
+        for (const std::string& fault : readConfigFile(file, fromFiles))
+            std::fprintf(stderr, "sparkle-house: %s\n", fault.c_str());
+    return parseOptions(args, fromFiles);
 }
 
 int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
@@ -66,14 +90,18 @@ bool reportPlay(const sh::script::Player& player) {
 
 int runGame(const std::vector<std::string>& args) {
     const auto started = std::chrono::steady_clock::now();
-    const ParseResult parsed = parseOptions(args);
+    const ParseResult parsed = readOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "sparkle-house: %s\n\n%s", parsed.error.c_str(), usage().c_str());
+        std::fprintf(stderr, "sparkle-house: %s\n%s\n", parsed.error.c_str(), usageHint().c_str());
         return 2;
     }
     const Options& o = parsed.options;
     if (o.help) {
         std::printf("%s", usage().c_str());
+        return 0;
+    }
+    if (o.version) {
+        std::printf("sparkle-house %s\n", SPARKLE_VERSION);
         return 0;
     }
     sh::ComponentRegistry registry;
@@ -89,16 +117,33 @@ int runGame(const std::vector<std::string>& args) {
         if (!script.errors.empty()) return 2;
     }
 
+    const uint64_t seed = launchSeed(o);
+    // A window opens links in the browser; a headless run only notes them. Both speak the
+    // language of the locale they run in.
+    std::shared_ptr<sh::AppServices> services;
+    if (!o.headless) {
+        services = std::make_shared<sh::DesktopServices>();
+    } else {
+        auto recorded = std::make_shared<sh::RecordedServices>();
+        recorded->language = sh::environmentLocale();
+        services = recorded;
+    }
     sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
-                       .seed = o.seed,
+                       .seed = seed,
                        .logFile = o.logPath,
+                       .services = services,
                        .registry = &registry});
+    if (!o.seed)
+        engine.log().print("random seed " + std::to_string(seed) + " (--seed plays this run again)");
+    game::ExitDialog::noquit(engine) = o.noquit;
+    const std::string assets = assetsDir(o);
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed});
+        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
     drawAdOverlays(engine, *adSdk);
     engine.service<sh::AdPlatform>().install(std::move(adSdk));
-    engine.service<sh::Assets>().setRoot(assetsDir(o));
-    const std::string manifest = (fs::path(assetsDir(o)) / "scenes" / "scenes.json").string();
+    engine.service<sh::Assets>().setRoot(assets);
+    game::applyVoiceLanguage(engine);
+    const std::string manifest = (fs::path(assets) / "scenes" / "scenes.json").string();
     if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;
     std::string start = o.scene.empty() ? engine.scenes().front().name : o.scene;
     if (start.ends_with(".json")) {  // a scene file outside the game's list (test scenes)
@@ -109,7 +154,11 @@ int runGame(const std::vector<std::string>& args) {
     if (!engine.loadSceneNow(start)) return 1;
 
     if (!o.headless) {
-        sh::WindowFrontEnd window(engine, {.frames = o.frames, .screenshotFolder = o.screenshotsDir});
+        sh::WindowFrontEnd window(engine, {.fullscreen = o.fullscreen.value_or(false),
+                                           .sound = o.sound,
+                                           .iconFile = assets + "/icon/sparkle-house.svg",
+                                           .frames = o.frames,
+                                           .screenshotFolder = o.screenshotsDir});
         if (!window.ok()) {
             std::fprintf(stderr, "sparkle-house: %s (--headless runs without a display)\n",
                          window.error().c_str());

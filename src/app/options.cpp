@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "app/config_file.h"
+#include "platform/engine/prefs.h"
+#include "platform/engine/random.h"
+
 namespace app {
 
 namespace {
@@ -17,7 +21,8 @@ std::string usage() {
            "usage: sparkle-house [options]\n"
            "  --headless         no window and no sound device; fixed 1/60 s frames\n"
            "  --frames N         stop after N frames\n"
-           "  --seed N           seed of the random numbers (default 1)\n"
+           "  --seed N           seed of the random numbers, to play a run again (default: a\n"
+           "                     new one from the system at every launch)\n"
            "  --prefs FILE       the settings file (default: the user's data folder)\n"
            "  --log FILE         also write the log to FILE\n"
            "  --scene NAME       start in the scene NAME (or a scene FILE.json outside the list)\n"
@@ -30,11 +35,34 @@ std::string usage() {
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
            "  --dump             print the running scene (objects and field values) at the end\n"
-           "  --help             this text\n";
+           "  --fullscreen       start full screen (F11 or Alt+Enter switch)\n"
+           "  --windowed         start in a window\n"
+           "  --noquit           the back key does not offer to quit (for young children)\n"
+           "  --nosound          no sound at all\n"
+           "  --version          the game's version\n"
+           "  --help             this text\n"
+           "\n"
+           "Settings files (\"fullscreen\", \"noquit\", \"nosound\"; see man sparkle-house):\n"
+           "  " +
+           systemConfigPath() +
+           " for every user, then\n"
+           "  " +
+           userConfigPath() +
+           "; the command line comes last.\n"
+           "The game keeps its sound switch and consent in " +
+           sh::Prefs::defaultPath() + ".\n";
 }
 
-ParseResult parseOptions(const std::vector<std::string>& args) {
-    ParseResult r;
+uint64_t launchSeed(const Options& options) {
+    return options.seed ? *options.seed : sh::Random::systemSeed();
+}
+
+std::string usageHint() {
+    return "Try 'sparkle-house --help' for the options.";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
+    ParseResult r{.options = std::move(start)};
     Options& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -86,6 +114,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.dump = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--fullscreen" || a == "--windowed") {
+            o.fullscreen = a == "--fullscreen";
+        } else if (a == "--noquit") {
+            o.noquit = true;
+        } else if (a == "--nosound") {
+            o.sound = false;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -14,7 +14,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::optional<uint64_t> frames;
-    uint64_t seed = 1;
+    std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
     std::string prefsPath;  // "" means the user's data folder
     std::string logPath;
     std::string scene;      // "" means the first scene of the list
@@ -26,6 +26,10 @@ struct Options {
     bool requireScreenshots = false;  // a screenshot line that cannot be taken fails the play
     bool dump = false;      // print the live scene as JSON at the end of the run
     bool help = false;
+    bool version = false;
+    std::optional<bool> fullscreen;  // none: a window (--fullscreen, --windowed, "fullscreen")
+    bool noquit = false;  // the exit dialog never opens; only the window's close ends the game
+    bool sound = true;    // false: --nosound or "nosound", the game runs silent
     std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable
 };
 
@@ -34,7 +38,13 @@ struct ParseResult {
     std::string error;  // "" when the command line was understood
 };
 
-ParseResult parseOptions(const std::vector<std::string>& args);
+// The command line read over `start`, which holds what the settings files said.
+ParseResult parseOptions(const std::vector<std::string>& args, Options start = {});
+// The seed of this launch: --seed plays a run again; without it every launch is a new game
+// (other gate sums, other praise), from the system's entropy.
+uint64_t launchSeed(const Options& options);
 std::string usage();
+// The one line after a command-line mistake.
+std::string usageHint();
 
 }  // namespace app

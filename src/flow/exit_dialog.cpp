@@ -1,5 +1,6 @@
 #include "flow/exit_dialog.h"
 
+#include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/paramtween/param_tween.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct ExitState : sh::EngineService {
     bool exitcheck = false;
+    bool noquit = false;
 };
 
 void slideTo(sh::ObjectRef dialog, sh::Vec3 position) {
@@ -20,16 +22,30 @@ void slideTo(sh::ObjectRef dialog, sh::Vec3 position) {
                                 {"oncompletetarget", dialog}});
 }
 
+void setBlocking(sh::ObjectRef blocker, bool on) {
+    if (!blocker) return;
+    if (auto* box = blocker.getComponent<sh::BoxCollider>())
+        box->setEnabled(on);
+    else
+        blocker.engine()->log().error("scene fault: the exit dialog's blocker '" + blocker.name() +
+                                      "' has no BoxCollider");
+}
+
 }  // namespace
 
 bool& ExitDialog::exitcheck(sh::Engine& engine) {
     return engine.service<ExitState>().exitcheck;
 }
 
+bool& ExitDialog::noquit(sh::Engine& engine) {
+    return engine.service<ExitState>().noquit;
+}
+
 void ExitDialog::update() {
     if (!engine().service<sh::Input>().backWentDown()) return;
-    if (!exitcheck(engine())) return;
+    if (!exitcheck(engine()) || noquit(engine())) return;
     slideTo(object(), {0, 0, 0});
+    setBlocking(blocker, true);
     for (const sh::ObjectRef& b : buttons) b.setActive(false);
 }
 
@@ -39,6 +55,7 @@ void ExitDialog::BtnYes() {
 
 void ExitDialog::BtnNo() {
     slideTo(object(), {20, 0, 0});
+    setBlocking(blocker, false);
     for (const sh::ObjectRef& b : buttons) b.setActive(true);
 }
 

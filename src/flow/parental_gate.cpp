@@ -11,7 +11,7 @@ namespace game {
 void ParentalGate::ask(std::function<void()> passed) {
     pending_ = std::move(passed);
     rightInARow_ = 0;
-    drawSum();
+    drawProduct();
     object().setActive(true);
 }
 
@@ -21,14 +21,14 @@ void ParentalGate::Answer(int32_t tile) {
                              std::to_string(tile));
         return;
     }
-    const bool right = pending_ && answers_[size_t(tile - 1)] == first_ + second_;
-    if (right && ++rightInARow_ < kRounds) {
-        drawSum();  // the next sum of the row
+    const bool isRight = pending_ && answers_[size_t(tile - 1)] == right();
+    if (isRight && ++rightInARow_ < kRounds) {
+        drawProduct();  // the next product of the row
         return;
     }
     auto passed = std::exchange(pending_, nullptr);
     object().setActive(false);
-    if (right) passed();
+    if (isRight) passed();
 }
 
 void ParentalGate::Close() {
@@ -40,25 +40,28 @@ int ParentalGate::answerOn(int32_t tile) const {
     return tile >= 1 && tile <= kTiles ? answers_[size_t(tile - 1)] : 0;
 }
 
-void ParentalGate::drawSum() {
+void ParentalGate::drawProduct() {
     sh::Random& random = engine().random();
-    // A sum that differs from the last one, so a remembered tile is worth nothing.
+    // A product that differs from the last one, so a remembered tile is worth nothing.
     const int lastFirst = first_, lastSecond = second_;
     do {
-        first_ = random.range(2, 9);
-        second_ = random.range(2, 9);
+        first_ = random.range(kSmallest, kLargest);
+        second_ = random.range(kSmallest, kLargest);
     } while (first_ == lastFirst && second_ == lastSecond);
-    const int right = first_ + second_;
 
-    // Two near misses, so the right tile cannot be told apart by its size.
-    std::vector<int> offsets{-3, -2, -1, 1, 2, 3};
-    const int a = random.range(0, int(offsets.size()) - 1);
-    const int wrong1 = right + offsets[size_t(a)];
-    offsets.erase(offsets.begin() + a);
-    const int wrong2 = right + offsets[size_t(random.range(0, int(offsets.size()) - 1))];
+    // Two wrong answers from the neighbouring rows and columns of the times table, so the right
+    // tile cannot be told apart by its size or its last digit.
+    std::vector<int> near;
+    for (const int n : {(first_ - 1) * second_, (first_ + 1) * second_, first_ * (second_ - 1),
+                        first_ * (second_ + 1)})
+        if (n != right() && std::find(near.begin(), near.end(), n) == near.end()) near.push_back(n);
+    const int a = random.range(0, int(near.size()) - 1);
+    const int wrong1 = near[size_t(a)];
+    near.erase(near.begin() + a);
+    const int wrong2 = near[size_t(random.range(0, int(near.size()) - 1))];
 
     const int rightTile = random.range(0, kTiles - 1);
-    answers_[size_t(rightTile)] = right;
+    answers_[size_t(rightTile)] = right();
     answers_[size_t((rightTile + 1) % kTiles)] = wrong1;
     answers_[size_t((rightTile + 2) % kTiles)] = wrong2;
 

@@ -1,8 +1,9 @@
 #pragma once
-// The grown-ups' gate in front of what leaves the game or is the parent's to decide: a sum of
-// two numbers from 2 to 9 shown in digit pictures, and three answer tiles of which one is right.
-// Only the right answer performs the pending action; a wrong one, or the close button, closes
-// the gate and drops it. Every opening draws a new sum.
+// The grown-ups' gate in front of what leaves the game or is the parent's to decide: a product of
+// two numbers from 6 to 9 shown in digit pictures (beyond what a child of six counts on fingers,
+// seconds for a grown-up), and three answer tiles of which one is right. Only the right answer
+// performs the pending action; a wrong one, or the close button, closes the gate and drops it.
+// Every opening draws a new product.
 //
 // Scene set-up: the component sits on the gate panel, which starts inactive. `firstNumber` and
 // `secondNumber` show one digit each; each of the three `answerTiles` has the children "tens"
@@ -38,15 +39,16 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
     }
 
     static constexpr int kTiles = 3;
-    // Sums to answer in a row: a child tapping at random gets through once in 27 tries, not 3.
+    // Products to answer in a row: a child tapping at random gets through once in 27 tries, not 3.
     static constexpr int kRounds = 3;
+    static constexpr int kSmallest = 6, kLargest = 9;  // the two factors
 
     sh::ObjectRef firstNumber;
     sh::ObjectRef secondNumber;
     std::vector<sh::ObjectRef> answerTiles;
     std::string digitSprite = "ui/digit";  // digit n is this name followed by n
 
-    // Shows the gate with a new sum; `passed` runs only after kRounds right answers in a row.
+    // Shows the gate with a new product; `passed` runs only after kRounds right answers in a row.
     void ask(std::function<void()> passed);
     // Answer tile `tile` (1 to 3) was tapped.
     void Answer(int32_t tile);
@@ -57,11 +59,12 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
     int rightInARow() const { return rightInARow_; }
     int first() const { return first_; }
     int second() const { return second_; }
+    int right() const { return first_ * second_; }
     // The number shown on tile `tile` (1 to 3); 0 outside.
     int answerOn(int32_t tile) const;
 
   private:
-    void drawSum();
+    void drawProduct();
     void showNumber(sh::ObjectRef tile, int number);
     void showDigit(sh::ObjectRef target, int digit);
 

@@ -121,8 +121,7 @@ std::optional<float> SpriteButton::ownColliderHit(sh::Vec2 screen, float maxDist
     const sh::Camera* cam = viewCamera.get();
     if (!cam) return std::nullopt;
     const sh::Ray ray = cam->screenPointToRay({screen.x, screen.y, 0});
-    if (const auto* c = object().getComponent<sh::Collider>())
-        return c->raycast(ray, maxDistance);
+    if (const auto* c = object().getComponent<sh::Collider>()) return c->raycast(ray, maxDistance);
     if (const auto* c = object().getComponent<sh::Collider2D>())
         return c->raycast(ray, maxDistance);
     return std::nullopt;
@@ -169,10 +168,14 @@ sh::Sequence SpriteButton::coHandleButtonPress(int32_t fingerId) {
     const sh::Vec3 defaultScale = object().localScale();
     if (scales) co_await coScale(defaultScale, 1, targetScale);
 
-    PlaySound(buttonDownSound);
-    showSprite(buttonDownSpriteId_);
-    callTarget(TouchDown);
-    ButtonDownEvent_.raise(*this);
+    // A button disabled while its press is under way (another button's handler disabled it)
+    // calls nothing: the press only plays out its look.
+    if (isActiveAndEnabled()) {
+        PlaySound(buttonDownSound);
+        showSprite(buttonDownSpriteId_);
+        callTarget(TouchDown);
+        ButtonDownEvent_.raise(*this);
+    }
 
     while (const auto position = heldPosition(fingerId)) {
         const bool on = isOnButton(*position);
@@ -199,13 +202,15 @@ sh::Sequence SpriteButton::coHandleButtonPress(int32_t fingerId) {
 
     if (buttonPressed) {
         if (scales) co_await coScale(defaultScale, targetScale, 1);
-        PlaySound(buttonPressedSound);
-        showSprite(buttonPressedSpriteId_);
-        callTarget(TouchUp);
-        ButtonUpEvent_.raise(*this);
-        ButtonPressedEvent_.raise(*this);
-        // The handler may have hidden the button or left the scene: then there is no wait.
-        if (object().activeInHierarchy()) co_await LocalWaitForSeconds(pressedWaitTime);
+        if (isActiveAndEnabled()) {
+            PlaySound(buttonPressedSound);
+            showSprite(buttonPressedSpriteId_);
+            callTarget(TouchUp);
+            ButtonUpEvent_.raise(*this);
+            ButtonPressedEvent_.raise(*this);
+            // The handler may have hidden the button or left the scene: then there is no wait.
+            if (object().activeInHierarchy()) co_await LocalWaitForSeconds(pressedWaitTime);
+        }
         showSprite(buttonUpSpriteId_);
     }
     buttonDown_ = false;

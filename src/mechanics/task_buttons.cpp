@@ -41,6 +41,10 @@ sh::ObjectRef TaskButtons::press(sh::Engine& engine, ButtonList& buttons, sh::Ob
         engine.log().error("scene fault: task button " + std::to_string(num) + " is gone");
         return {};
     }
+    // Its button is dead while the buttons wait to come alive or a task is opening or open:
+    // only one task is open at a time.
+    const SpriteButton* button = buttons[size_t(num)].get();
+    if (!button || !button->enabled()) return {};
     // A valid entry means at least two entries, so every button is disabled.
     disableAll(buttons);
     if (fadeScene)

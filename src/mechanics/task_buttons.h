@@ -18,7 +18,7 @@ struct TaskButtons {
     // is switched on to block all presses, the button's object is logged by its name, and the
     // button leaves the list for good, the rest renumbered 1 to n. Returns the pressed button's
     // object; none (the scene's fault logged, nothing changed) when `num` is not the entry of a
-    // live task button.
+    // live task button, and none (nothing logged or changed) while that button is disabled.
     static sh::ObjectRef press(sh::Engine& engine, ButtonList& buttons, sh::ObjectRef fadeScene,
                                int32_t num);
     // Enables or disables every listed button: its SpriteButton and its box collider.

@@ -4,22 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <array>
+#include <fstream>
 #include <string>
 
+#include "app/game_main.h"
+#include "app/options.h"
 #include "flow/exit_dialog.h"
 #include "flow/loading_s.h"
+#include "flow/parental_gate.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
+#include "scratch_dir.h"
 
 namespace {
 
 // One run of the game as the program starts it, on the front menu.
 class Game {
-public:
+  public:
     explicit Game(const std::string& prefs = "")
         : engine({.prefsPath = prefs, .echoLog = false, .registry = &e2e::gameRegistry()}) {
         bool listed = false;
@@ -28,7 +33,8 @@ public:
     }
     void play(const std::string& text) {
         auto parsed = sh::script::parse(text, "shell");
-        ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().line << ": " << parsed.errors.front().message;
+        ASSERT_TRUE(parsed.errors.empty())
+            << parsed.errors.front().line << ": " << parsed.errors.front().message;
         sh::script::Player player(engine, parsed.script);
         sh::script::playHeadless(engine, player, 60 * 300);
         ASSERT_FALSE(player.failed()) << player.failure();
@@ -39,7 +45,8 @@ public:
 
 // Selection → loading → next → the room, closing the interstitial as a parent would.
 std::string visit(const std::string& roomButton, const std::string& room) {
-    return "tap " + roomButton + "\n"
+    return "tap " + roomButton +
+           "\n"
            "wait until scene Loading within 3s\n"
            "wait 2.5s\n"
            "expect inactive nextButton\n"
@@ -48,11 +55,14 @@ std::string visit(const std::string& roomButton, const std::string& room) {
            "tap at 5.8, 3.0\n"
            "wait 0.5s\n"
            "tap nextButton\n"
-           "wait until scene " + room + " within 3s\n"
+           "wait until scene " +
+           room +
+           " within 3s\n"
            "wait 0.5s\n";
 }
 
-const std::string kToSelection = "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\nwait 0.5s\n";
+const std::string kToSelection =
+    "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\nwait 0.5s\n";
 
 TEST(Shell, MenuToSelectionToLoadingToTheChosenRoomAndHomeAgain) {
     Game g;
@@ -69,7 +79,8 @@ TEST(Shell, FiveLoadingVisitsShowFiveInterstitialsWithTheCounterWrappingAtFour) 
     for (int i = 0; i < 5; ++i) {
         // Out through the settings corner, which every room has, and back through the menu.
         g.play(visit("kitchenButton", "Kitchen") +
-               "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\n" + kToSelection);
+               "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\n" +
+               kToSelection);
         counts.push_back(game::LoadingS::adCount(g.engine));
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3, 0, 1}));
@@ -83,32 +94,125 @@ TEST(Shell, FiveLoadingVisitsShowFiveInterstitialsWithTheCounterWrappingAtFour) 
 TEST(Shell, HomeResetsConsentAndRearmsTheBackKeyWhichThePrivacyViewDisarms) {
     Game g;
     g.engine.prefs().set("ConsentSet", 1);
-    g.play(kToSelection + "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\nwait 1.5s\n"
-                          "expect key ConsentSet = 0\n"
-                          "tap privacyButton\nwait 0.5s\nexpect active privacyView\n"
-                          "back\nwait 0.5s\nexpect active ui\n"
-                          "tap okButton\nwait 0.5s\nexpect inactive privacyView\n"
-                          "back\nwait 0.5s\nexpect inactive ui\n");
+    g.play(kToSelection +
+           "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\nwait 1.5s\n"
+           "expect key ConsentSet = 0\n"
+           "tap privacyButton\nwait 0.5s\nexpect active privacyView\n"
+           "back\nwait 0.5s\nexpect active ui\n"
+           "tap okButton\nwait 0.5s\nexpect inactive privacyView\n"
+           "back\nwait 0.5s\nexpect inactive ui\n");
     EXPECT_TRUE(game::ExitDialog::exitcheck(g.engine));
     EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 0, 1e-4);
     g.play("tap no\nwait 0.5s\nexpect active ui\n");
     EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 20, 1e-4);
 }
 
+TEST(Shell, TheExitDialogHoldsTheRoomWhileADragAlreadyHeldGoesOn) {
+    Game g;
+    g.play(kToSelection + visit("bedroomButton", "Bedroom"));
+    const sh::Vec3 pillow = g.engine.find("pillow").position();
+    g.play(
+        "drag blanket along blanket 0, 0 over 10 frames hold\n"
+        "back\n"
+        "move to blanket_a over 10 frames\n"
+        "release\n"
+        "wait 0.5s\n"
+        "expect inactive ui\n"
+        "drag pillow onto pillow_a over 30 frames\n"
+        "tap floor_button\n"
+        "back\n"  // not a toggle
+        "wait 0.5s\n");
+    EXPECT_EQ(g.engine.find("blanket_a").parent().name(), "allitems") << "the held drag went on";
+    EXPECT_NEAR(g.engine.find("pillow").position().x, pillow.x, 1e-4) << "nothing beneath moved";
+    EXPECT_NEAR(g.engine.find("pillow").position().y, pillow.y, 1e-4);
+    EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 0, 1e-4);
+
+    g.play("tap no\nwait 0.5s\nexpect active ui\ndrag pillow onto pillow_a over 30 frames\n");
+    EXPECT_EQ(g.engine.find("pillow_a").parent().name(), "allitems")
+        << "the room takes presses again";
+    EXPECT_EQ(g.errors(), 0u);
+}
+
+TEST(Shell, TheBackKeyDuringAnInterstitialClosesItOnceItMayAndNeverOpensTheDialog) {
+    Game g;
+    g.play(kToSelection +
+           "tap bedroomButton\nwait until scene Loading within 3s\n"
+           "wait until log \"show next button\" within 4s\nwait 0.5s\n"
+           "back\n"  // before the close button: ignored
+           "wait 1s\n");
+    const auto closed = [&] {
+        for (const auto& line : g.engine.log().lines())
+            if (line.text.starts_with("[ads sdk] closed interstitial")) return line.text;
+        return std::string();
+    };
+    EXPECT_EQ(closed(), "");
+    g.play("wait 1s\nback\nwait 1s\n");
+    EXPECT_TRUE(closed().ends_with("(back key)")) << closed();
+    EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 20, 1e-4);
+    EXPECT_TRUE(g.engine.find("ui").activeSelf());
+    EXPECT_EQ(g.errors(), 0u);
+}
+
+// The first sums the grown-ups' gate asks in a launch with these options, with the tile that
+// holds each answer.
+std::vector<std::array<int, 3>> gateSums(const std::vector<std::string>& args) {
+    const app::ParseResult parsed = app::parseOptions(args);
+    EXPECT_EQ(parsed.error, "");
+    sh::Engine engine({.seed = app::launchSeed(parsed.options),
+                       .echoLog = false,
+                       .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    engine.loadSceneNow("MainMenu");
+    auto* gate = engine.find("gate").getComponent<game::ParentalGate>();
+    std::vector<std::array<int, 3>> sums;
+    for (int i = 0; i < 6; ++i) {
+        gate->ask([] {});
+        engine.step(1.0 / 60);
+        int tile = 0;
+        for (int32_t t = 1; t <= 3; ++t)
+            if (gate->answerOn(t) == gate->first() + gate->second()) tile = t;
+        sums.push_back({gate->first(), gate->second(), tile});
+        gate->Close();
+    }
+    return sums;
+}
+
+TEST(Shell, EveryLaunchWithoutASeedAsksOtherGateSumsAndASeedPlaysThemAgain) {
+    EXPECT_NE(gateSums({"--headless"}), gateSums({"--headless"}));
+    EXPECT_EQ(gateSums({"--seed", "7"}), gateSums({"--seed", "7"}));
+}
+
+TEST(Shell, ACorruptSettingsFileIsAWarningThatReachesTheLogFileAndFailsNoRun) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    const std::string log = scratch / "run.log";
+    const std::string play = scratch / "ok.play";
+    { std::ofstream(prefs) << "{\"GameSound\": "; }
+    { std::ofstream(play) << "wait 3 frames\nexpect scene MainMenu\n"; }
+    EXPECT_EQ(app::runGame({"--headless", "--seed", "1", "--prefs", prefs, "--log", log, "--play", play}),
+              0);
+    std::ifstream in(log);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "WARNING settings file " + prefs + " is unreadable; kept as " + prefs +
+                         ".corrupt, starting with defaults");
+}
+
 TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {
-    const auto prefs = std::filesystem::temp_directory_path() / "sparkle-shell-sound.json";
-    std::filesystem::remove(prefs);
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
     {
-        Game g(prefs.string());
-        g.play("wait 1s\ntap settings\nwait 0.5s\ntap sound\nwait 0.5s\nexpect key GameSound = 0\n");
+        Game g(prefs);
+        g.play(
+            "wait 1s\ntap settings\nwait 0.5s\ntap sound\nwait 0.5s\nexpect key GameSound = 0\n");
         EXPECT_EQ(g.engine.service<sh::AudioSystem>().listenerVolume(), 0);
     }
-    Game again(prefs.string());
+    Game again(prefs);
     again.play(kToSelection);
     EXPECT_EQ(again.engine.service<sh::AudioSystem>().listenerVolume(), 0);
     again.play("tap settings\nwait 0.5s\ntap sound\nwait 0.5s\nexpect key GameSound = 1\n");
     EXPECT_EQ(again.engine.service<sh::AudioSystem>().listenerVolume(), 1);
-    std::filesystem::remove(prefs);
 }
 
 TEST(Shell, MusicIsNeitherRestartedNorDoubledByGoingHome) {
@@ -122,7 +226,8 @@ TEST(Shell, MusicIsNeitherRestartedNorDoubledByGoingHome) {
     };
     const auto before = music();
     ASSERT_EQ(before.size(), 1u);
-    g.play(kToSelection + "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\nwait 1s\n");
+    g.play(kToSelection +
+           "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\nwait 1s\n");
     EXPECT_EQ(music(), before);
     EXPECT_EQ(g.errors(), 0u);
 }

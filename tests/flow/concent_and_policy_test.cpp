@@ -87,7 +87,7 @@ TEST(ParentsAreaFile, PassesTheCheckerAndOpensTheConsentPanelOnlyBehindItsGate) 
               "ui/digit" + std::to_string(gate->first()));
     for (int round = 0; round < ParentalGate::kRounds; ++round) {
         int32_t right = 1;
-        while (gate->answerOn(right) != gate->first() + gate->second()) ++right;
+        while (gate->answerOn(right) != gate->right()) ++right;
         engine.callHandler(gate->object(), "Answer", right);
     }
     EXPECT_TRUE(panel.activeSelf());

@@ -42,6 +42,18 @@ TEST_F(ExitDialogTest, AfterTheMenuTheBackKeyOpensItInALaterSceneOncePerPressUnt
     EXPECT_FALSE(device.quitRequested);
 }
 
+TEST_F(ExitDialogTest, WithNoquitTheBackKeyNeverOpensItEvenWhenTheMenuAllowsIt) {
+    ExitDialog::noquit(engine) = true;
+    start("MainMenu");
+    start("Selection");
+    ASSERT_TRUE(ExitDialog::exitcheck(engine));
+    pressBack();
+    run(0.5);
+    EXPECT_NEAR(engine.find("exitDialog").position().x, 20, 1e-4);
+    EXPECT_TRUE(engine.find("room1").activeSelf());
+    EXPECT_FALSE(device.quitRequested);
+}
+
 TEST_F(ExitDialogTest, YesQuitsTheApp) {
     start("MainMenu");
     pressBack();

@@ -100,13 +100,14 @@ class FlowFixture : public ::testing::Test {
         return r ? r->sprite : "";
     }
     ParentalGate& gate() { return *engine.find("gate").getComponent<ParentalGate>(); }
-    // The tile (1 to 3) that shows the sum of the two digits on the gate, read from its pictures.
+    // The tile (1 to 3) that shows the product of the two digits on the gate, read from its
+    // pictures.
     int32_t rightTile() {
         const auto digit = [&](sh::ObjectRef o) { return spriteOf(o).back() - '0'; };
-        const int sum = digit(engine.find("first")) + digit(engine.find("second"));
+        const int product = digit(engine.find("first")) * digit(engine.find("second"));
         for (int32_t t = 1; t <= 3; ++t)
-            if (shownOnTile(t) == sum) return t;
-        ADD_FAILURE() << "no tile shows " << sum;
+            if (shownOnTile(t) == product) return t;
+        ADD_FAILURE() << "no tile shows " << product;
         return 1;
     }
     int shownOnTile(int32_t t) {

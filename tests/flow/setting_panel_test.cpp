@@ -1,8 +1,7 @@
 #include "flow/setting_panel.h"
 
-#include <filesystem>
-
 #include "flow_fixture.h"
+#include "scratch_dir.h"
 
 namespace game::test {
 namespace {
@@ -80,18 +79,15 @@ TEST_F(SettingPanelTest, SettingsButtonShowsAndHidesBothButtonsButNeverTheHomeBu
     }
 }
 
-class SettingsFile : public FlowFixture {
+// The folder comes first so that it exists when the game's fixture opens the file in it.
+struct SettingsFolder {
+    ScratchDir scratch;
+};
+
+class SettingsFile : SettingsFolder, public FlowFixture {
   protected:
-    static std::string path() {
-        const auto dir = std::filesystem::temp_directory_path() / "sparkle-flow-settings";
-        std::filesystem::create_directories(dir);
-        return (dir / "settings.json").string();
-    }
-    static std::string freshPath() {
-        std::filesystem::remove(path());
-        return path();
-    }
-    SettingsFile() : FlowFixture(freshPath()) {}
+    std::string path() const { return scratch / "settings.json"; }
+    SettingsFile() : FlowFixture(path()) {}
 };
 
 TEST_F(SettingsFile, SilenceSurvivesARestartAndSilencesEverySound) {

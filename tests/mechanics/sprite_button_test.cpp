@@ -51,7 +51,7 @@ struct Case {
 };
 
 class SpriteButtonTest : public ButtonScene {
-protected:
+  protected:
     void run(const std::vector<Act>& acts) {
         bool marked = false;
         for (const Act& a : acts) {
@@ -291,6 +291,28 @@ TEST_F(SpriteButtonTest, ADeactivatedButtonTakesPressesAgainOnceActive) {
     ButtonScene::tap(kOn);
     EXPECT_EQ(take(), (Journal{"1 sound button_down", "1 TapDown()", "2 sound button_click",
                                "2 TapFloor()"}));
+}
+
+TEST_F(SpriteButtonTest, AButtonDisabledWhileItsPressIsUnderWayCallsNothing) {
+    // Disabled during the scale-up at the press, nothing at all follows; disabled while held
+    // after its TouchDown, no click follows.
+    for (const int disableAfter : {1, 6}) {
+        SCOPED_TRACE(disableAfter);
+        SpriteButton* b = button("b" + std::to_string(disableAfter), kOn, 1.1f);
+        frame();
+        take();
+        ButtonScene::press(kOn);
+        frames(disableAfter);
+        const Journal before = take();
+        EXPECT_EQ(before.size(), disableAfter == 1 ? 0u : 2u);
+        b->setEnabled(false);
+        frames(3);
+        ButtonScene::release();
+        frames(10);
+        EXPECT_TRUE(take().empty()) << "no sound, no handler";
+        EXPECT_FALSE(b->isButtonDown());
+        b->object().destroyImmediate();
+    }
 }
 
 TEST_F(SpriteButtonTest, NoTargetNoHandlerNoSoundStillClicks) {

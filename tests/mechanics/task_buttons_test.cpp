@@ -11,7 +11,7 @@ namespace {
 // A room of four buttons, entry 0 and the task buttons A, B and C, whose TapFloor handler does
 // what every room controller does with its buttons.
 class TaskButtonsTest : public ButtonScene {
-protected:
+  protected:
     TaskButtonsTest() {
         fadeScene = engine.createObject("fadeScene");
         fadeScene.setPosition({0, 0, -1});
@@ -98,6 +98,25 @@ TEST_F(TaskButtonsTest, ANumberThatIsNoTaskButtonIsTheScenesFault) {
     EXPECT_FALSE(TaskButtons::press(engine, Buttons, fadeScene, 2));
     EXPECT_TRUE(engine.log().contains("scene fault: task button 2 is gone"));
     EXPECT_TRUE(enabled("A"));
+}
+
+TEST_F(TaskButtonsTest, APressUnderWayWhenTheButtonsAreDisabledCallsNothing) {
+    // A's click comes after its scale-down; B is pressed and let go before that.
+    press(at("A"));
+    release();
+    press(at("B"));
+    release();
+    frames(30);
+    EXPECT_EQ(handled(), (std::vector<std::string>{"TapFloor(1)", "pressed A"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"entry0=0", "B=1", "C=2"}));
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+}
+
+TEST_F(TaskButtonsTest, WhileATaskIsOpenADirectCallOpensNoOther) {
+    ASSERT_TRUE(TaskButtons::press(engine, Buttons, fadeScene, 1));
+    EXPECT_FALSE(TaskButtons::press(engine, Buttons, fadeScene, 1)) << "B, now entry 1, is dead";
+    EXPECT_EQ(listed(), (std::vector<std::string>{"entry0=0", "B=1", "C=2"}));
+    EXPECT_EQ(engine.log().errorCount(), 0u) << "a refused press is no fault";
 }
 
 TEST_F(TaskButtonsTest, DisableAllStopsEveryButton) {

@@ -18,12 +18,12 @@ namespace {
 
 // What a full-screen ad raises while the SDK shows it.
 class FullScreenAd {
-public:
+  public:
     virtual void raiseOpening() = 0;
     virtual void raiseReward() = 0;
     virtual void raiseClosed() = 0;
 
-protected:
+  protected:
     ~FullScreenAd() = default;
 };
 
@@ -98,10 +98,12 @@ struct SimulatedAdSdk::Core {
         if (unitId.empty()) return {false, t.fill, "Invalid ad unit id"};
         const AdFillMode mode = config.mode.value_or(
             engine.app().reachability() == Reachability::NotReachable ? AdFillMode::Offline
-                                                                       : AdFillMode::Fill);
+                                                                      : AdFillMode::Fill);
         switch (mode) {
-            case AdFillMode::Fill: return {true, t.fill, ""};
-            case AdFillMode::NoFill: return {false, t.noFill, "No fill"};
+            case AdFillMode::Fill:
+                return {true, t.fill, ""};
+            case AdFillMode::NoFill:
+                return {false, t.noFill, "No fill"};
             case AdFillMode::Offline:
                 return {false, t.offlineTimeout, "Network error: the request timed out"};
             case AdFillMode::Flaky: {
@@ -172,7 +174,7 @@ using Core = SimulatedAdSdk::Core;
 
 // Load state shared by the three kinds of ad.
 class SimAd {
-protected:
+  protected:
     SimAd(std::shared_ptr<Core> core, AdKind kind, std::string unitId)
         : core_(std::move(core)), kind_(kind), unitId_(std::move(unitId)) {}
 
@@ -213,14 +215,16 @@ protected:
 };
 
 class SimBanner final : public BannerAd, SimAd {
-public:
+  public:
     SimBanner(std::shared_ptr<Core> core, std::string unitId, AdPosition position)
         : SimAd(std::move(core), AdKind::Banner, std::move(unitId)), position_(position) {
         core_->banners.push_back(this);
     }
     ~SimBanner() override { std::erase(core_->banners, this); }
 
-    void loadAd(const AdRequest& request) override { startLoad(request, onAdLoaded, onAdFailedToLoad); }
+    void loadAd(const AdRequest& request) override {
+        startLoad(request, onAdLoaded, onAdFailedToLoad);
+    }
     void show() override { hidden_ = false; }
     void hide() override { hidden_ = true; }
     void destroy() override { markDestroyed(); }
@@ -241,17 +245,19 @@ public:
         core_->schedule(0, token_, [this] { onAdClosed.raise(); });
     }
 
-private:
+  private:
     AdPosition position_;
     bool hidden_ = false;
 };
 
 class SimInterstitial final : public InterstitialAd, SimAd, FullScreenAd {
-public:
+  public:
     SimInterstitial(std::shared_ptr<Core> core, std::string unitId)
         : SimAd(std::move(core), AdKind::Interstitial, std::move(unitId)) {}
 
-    void loadAd(const AdRequest& request) override { startLoad(request, onAdLoaded, onAdFailedToLoad); }
+    void loadAd(const AdRequest& request) override {
+        startLoad(request, onAdLoaded, onAdFailedToLoad);
+    }
     bool isLoaded() const override { return loaded_ && !shown_; }
     void show() override {
         if (!isLoaded() || destroyed_) {
@@ -271,17 +277,19 @@ public:
 };
 
 class SimRewarded final : public RewardedAd, SimAd, FullScreenAd {
-public:
+  public:
     SimRewarded(std::shared_ptr<Core> core, std::string unitId)
         : SimAd(std::move(core), AdKind::Rewarded, std::move(unitId)) {}
 
-    void loadAd(const AdRequest& request) override { startLoad(request, onAdLoaded, onAdFailedToLoad); }
+    void loadAd(const AdRequest& request) override {
+        startLoad(request, onAdLoaded, onAdFailedToLoad);
+    }
     bool isLoaded() const override { return loaded_ && !shown_; }
     void show() override {
-        const char* fault = !loaded_                ? "The ad is not ready"
-                            : shown_                ? "The ad has already been shown"
+        const char* fault = !loaded_         ? "The ad is not ready"
+                            : shown_         ? "The ad has already been shown"
                             : core_->showing ? "Another full-screen ad is already showing"
-                                                    : nullptr;
+                                             : nullptr;
         if (!fault) {
             shown_ = true;
             core_->beginShow(kind_, unitId_, token_, this);
@@ -305,6 +313,7 @@ SimulatedAdSdk::SimulatedAdSdk(Engine& engine, SimulatedAdConfig config)
     // After the input state is made and before anything of the game reads it.
     inputHook_ = engine.addHook(Phase::Input, -900, [this, &input = engine.service<Input>()] {
         if (input.pointerWentDown() && press(input.pointerPosition())) input.claimPointer();
+        if (input.backWentDown() && backKey()) input.claimBack();
     });
     core_->log(std::string("simulated SDK, mode ") +
                (config.mode ? toString(*config.mode) : "fill while the network is reachable"));
@@ -323,15 +332,17 @@ void SimulatedAdSdk::setMediationConsent(bool consent) {
 void SimulatedAdSdk::initialize(std::function<void()> onComplete) {
     core_->log("initialize");
     Core* core = core_.get();
-    core_->schedule(core_->config.timing.initialize, core_->token, [core, fn = std::move(onComplete)] {
-        core->log("initialization complete");
-        if (fn) fn();
-    });
+    core_->schedule(core_->config.timing.initialize, core_->token,
+                    [core, fn = std::move(onComplete)] {
+                        core->log("initialization complete");
+                        if (fn) fn();
+                    });
 }
 
 void SimulatedAdSdk::setPauseAppWhileShowing(bool pause) {
     core_->pauseWhileShowing = pause;
-    core_->log(std::string("pause the app while a full-screen ad shows: ") + (pause ? "yes" : "no"));
+    core_->log(std::string("pause the app while a full-screen ad shows: ") +
+               (pause ? "yes" : "no"));
 }
 
 std::unique_ptr<BannerAd> SimulatedAdSdk::createBanner(const std::string& unitId, AdSize,
@@ -349,7 +360,8 @@ std::unique_ptr<RewardedAd> SimulatedAdSdk::createRewarded(const std::string& un
 
 bool SimulatedAdSdk::press(Vec2 p) {
     if (core_->showing) {
-        if (core_->closeButtonReady() && core_->closeButton().contains(p)) core_->close("closed by the player");
+        if (core_->closeButtonReady() && core_->closeButton().contains(p))
+            core_->close("closed by the player");
         return true;
     }
     for (auto it = core_->banners.rbegin(); it != core_->banners.rend(); ++it) {
@@ -359,6 +371,12 @@ bool SimulatedAdSdk::press(Vec2 p) {
         }
     }
     return false;
+}
+
+bool SimulatedAdSdk::backKey() {
+    if (!core_->showing) return false;
+    if (core_->closeButtonReady()) core_->close("back key");
+    return true;
 }
 
 std::vector<AdOverlay> SimulatedAdSdk::overlays() const {
@@ -382,9 +400,17 @@ std::vector<AdOverlay> SimulatedAdSdk::overlays() const {
     return out;
 }
 
-bool SimulatedAdSdk::fullScreenShowing() const { return core_->showing.has_value(); }
-const std::vector<ReceivedAdRequest>& SimulatedAdSdk::requests() const { return core_->requests; }
-std::optional<bool> SimulatedAdSdk::mediationConsent() const { return core_->consent; }
-bool SimulatedAdSdk::pauseAppWhileShowing() const { return core_->pauseWhileShowing; }
+bool SimulatedAdSdk::fullScreenShowing() const {
+    return core_->showing.has_value();
+}
+const std::vector<ReceivedAdRequest>& SimulatedAdSdk::requests() const {
+    return core_->requests;
+}
+std::optional<bool> SimulatedAdSdk::mediationConsent() const {
+    return core_->consent;
+}
+bool SimulatedAdSdk::pauseAppWhileShowing() const {
+    return core_->pauseWhileShowing;
+}
 
 }  // namespace sh

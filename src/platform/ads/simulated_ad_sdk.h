@@ -51,7 +51,7 @@ struct ReceivedAdRequest {
 };
 
 class SimulatedAdSdk final : public AdSdk {
-public:
+  public:
     explicit SimulatedAdSdk(Engine& engine, SimulatedAdConfig config = {});
     ~SimulatedAdSdk() override;
     SimulatedAdSdk(const SimulatedAdSdk&) = delete;
@@ -69,6 +69,10 @@ public:
     // takes every press (its close button closes it), a banner takes presses on itself.
     // Presses of the engine's input come here by themselves and are then hidden from the game.
     bool press(Vec2 screenPoint);
+    // The device back key. Returns true when a full-screen ad took it: as on a phone, it closes
+    // the ad once its close button shows and is ignored before. The engine's back key comes
+    // here by itself and is then hidden from the game.
+    bool backKey();
 
     // What is on screen now, bottom to top.
     std::vector<AdOverlay> overlays() const;
@@ -79,7 +83,7 @@ public:
 
     struct Core;
 
-private:
+  private:
     std::shared_ptr<Core> core_;  // shared with the ads it made, which may outlive it
     Engine::HookId hook_;
     Engine::HookId inputHook_;

@@ -1,5 +1,6 @@
 #pragma once
-// What the game asks of the device: links, quitting, the network, screen sleep, the cursor.
+// What the game asks of the device: links, quitting, the network, screen sleep, the cursor, the
+// system's language.
 // Headless runs use RecordedServices, which performs nothing and remembers every call.
 
 #include <string>
@@ -17,6 +18,8 @@ public:
     virtual Reachability reachability() const = 0;
     virtual void setScreenNeverSleeps(bool never) = 0;
     virtual void setCursorVisible(bool visible) = 0;
+    // The user's language as the system names it ("de_DE.UTF-8", "fr-CA"); "" when unknown.
+    virtual std::string systemLanguage() const = 0;
 };
 
 class RecordedServices final : public AppServices {
@@ -26,12 +29,14 @@ public:
     Reachability reachability() const override { return network; }
     void setScreenNeverSleeps(bool never) override { screenNeverSleeps = never; }
     void setCursorVisible(bool visible) override { cursorVisible = visible; }
+    std::string systemLanguage() const override { return language; }
 
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
     bool screenNeverSleeps = false;
     bool cursorVisible = true;
     Reachability network = Reachability::ViaLocalAreaNetwork;
+    std::string language;  // what systemLanguage() answers
 };
 
 }  // namespace sh

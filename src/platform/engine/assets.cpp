@@ -17,12 +17,17 @@ std::string Assets::spriteFile(const std::string& name) const {
     return isSafeAssetName(name) ? spritesDir() + "/" + name + ".svg" : "";
 }
 
-std::string Assets::soundFile(const std::string& name) const {
+std::string Assets::soundFile(const std::string& name, const std::string& language) const {
     if (!isSafeAssetName(name)) return "";
-    for (const char* ext : {".wav", ".ogg"}) {
-        std::string path = soundsDir() + "/" + name + ext;
-        std::error_code ec;
-        if (fs::is_regular_file(path, ec)) return path;
+    for (const std::string& folder : {language, std::string()}) {
+        if (!folder.empty() && (!isSafeAssetName(folder) || folder.find('/') != std::string::npos))
+            continue;
+        const std::string base = soundsDir() + "/" + (folder.empty() ? "" : folder + "/") + name;
+        for (const char* ext : {".wav", ".ogg"}) {
+            std::string path = base + ext;
+            std::error_code ec;
+            if (fs::is_regular_file(path, ec)) return path;
+        }
     }
     return "";
 }

@@ -17,7 +17,8 @@ public:
     // The SVG file of a sprite name; "" for names that could leave the sprites folder.
     std::string spriteFile(const std::string& name) const;
     // The WAV or OGG file of a clip name, whichever exists (WAV first); "" when neither does.
-    std::string soundFile(const std::string& name) const;
+    // With a language, its folder (sounds/de/) is searched first: the voices live there.
+    std::string soundFile(const std::string& name, const std::string& language = "") const;
 
 private:
     std::string root_ = ".";

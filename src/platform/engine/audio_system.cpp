@@ -9,7 +9,7 @@ namespace sh {
 
 double AudioSystem::clipLength(const std::string& clip) {
     if (const auto it = lengths_.find(clip); it != lengths_.end()) return it->second;
-    const std::string file = engine_.service<Assets>().soundFile(clip);
+    const std::string file = engine_.service<Assets>().soundFile(clip, language_);
     double length = file.empty() ? -1 : clipLengthSeconds(file);
     if (length < 0) {
         engine_.log().error(file.empty() ? "sound '" + clip + "' not found under " +
@@ -22,6 +22,20 @@ double AudioSystem::clipLength(const std::string& clip) {
     return length;
 }
 
+std::string AudioSystem::assetOf(const std::string& file) const {
+    const std::string folder = engine_.service<Assets>().soundsDir() + "/";
+    if (!file.starts_with(folder)) return "";
+    const std::string name = file.substr(folder.size());
+    return name.substr(0, name.rfind('.'));
+}
+
+void AudioSystem::setLanguage(std::string language) {
+    if (language == language_) return;
+    language_ = std::move(language);
+    lengths_.clear();
+    files_.clear();
+}
+
 uint32_t AudioSystem::start(const std::string& clip, float volume, bool loop, bool oneShot) {
     dropFinished();
     const double length = clipLength(clip);
@@ -29,17 +43,23 @@ uint32_t AudioSystem::start(const std::string& clip, float volume, bool loop, bo
     Voice v;
     v.id = nextId_++;
     v.clip = clip;
+    v.file = files_[clip];
     v.volume = std::clamp(volume, 0.0f, 1.0f);
     v.oneShot = oneShot;
     if (!loop) v.endsAt = engine_.clock().time + length;
-    if (device_) v.deviceHandle = device_->start(files_[clip], v.volume, loop);
+    if (device_) v.deviceHandle = device_->start(v.file, v.volume, loop);
+    starts_.push_back({clip, listenerVolume_ > 0 && v.volume > 0, assetOf(v.file)});
+    if (starts_.size() > kStartsKept) {
+        starts_.pop_front();
+        ++startsDropped_;
+    }
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
 
 void AudioSystem::stop(uint32_t voice) {
-    const auto it = std::find_if(voices_.begin(), voices_.end(),
-                                 [&](const Voice& v) { return v.id == voice; });
+    const auto it =
+        std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
     if (it == voices_.end()) return;
     if (device_ && it->deviceHandle >= 0 && it->endsAt > engine_.clock().time)
         device_->stop(it->deviceHandle);
@@ -64,7 +84,8 @@ std::vector<Voice> AudioSystem::voices() const {
 
 bool AudioSystem::isClipPlaying(const std::string& clip) const {
     dropFinished();
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.clip == clip; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.clip == clip; });
 }
 
 void AudioSystem::setListenerVolume(float volume) {
@@ -83,7 +104,8 @@ void AudioSystem::attachDevice(AudioDevice* device) {
     device_->setMasterVolume(listenerVolume_);
     // A device opened after the first frames picks up what is already sounding (the music).
     for (Voice& v : voices_)
-        v.deviceHandle = device_->start(files_[v.clip], v.volume, v.endsAt == std::numeric_limits<double>::infinity());
+        v.deviceHandle =
+            device_->start(v.file, v.volume, v.endsAt == std::numeric_limits<double>::infinity());
 }
 
 void AudioSystem::setPaused(bool paused) {

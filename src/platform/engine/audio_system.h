@@ -6,6 +6,7 @@
 // hear. A front end with a sound device attaches it and mirrors the voices there.
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,7 @@ namespace sh {
 
 // What the front end's sound device does; the engine never needs one.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a file; returns a handle for stop/volume, or -1 when it cannot play.
     virtual int start(const std::string& file, float volume, bool loop) = 0;
@@ -29,14 +30,22 @@ public:
 struct Voice {
     uint32_t id = 0;
     std::string clip;
+    std::string file;  // where the clip was found (a language's folder for a voice)
     float volume = 1;
     double endsAt = std::numeric_limits<double>::infinity();
     bool oneShot = false;
     int deviceHandle = -1;
 };
 
+// A sound as it began: heard unless the listener volume or its own volume was 0 at its start.
+struct SoundStart {
+    std::string clip;
+    bool heard = true;
+    std::string asset;  // the file under the sounds folder, without extension: "de/voice3"
+};
+
 class AudioSystem : public EngineService {
-public:
+  public:
     explicit AudioSystem(Engine& engine) : engine_(engine) {}
     // The front end detaches its device before it goes.
 
@@ -49,6 +58,12 @@ public:
     std::vector<Voice> voices() const;
     bool isClipPlaying(const std::string& clip) const;
 
+    // The latest sound starts, oldest first, so a script can ask what began since it last
+    // looked. Starts are numbered from 0 over the whole run; only the newest kStartsKept stay.
+    static constexpr size_t kStartsKept = 4096;
+    const std::deque<SoundStart>& starts() const { return starts_; }
+    size_t firstStartNumber() const { return startsDropped_; }
+
     // The global listener volume, 0 (silent) to 1; it scales every sound, playing or to come.
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float volume);
@@ -56,19 +71,28 @@ public:
     // Clip length in seconds (0 for a missing or unreadable file), read once per clip.
     double clipLength(const std::string& clip);
 
+    // The language whose voices play: a clip is looked for in its folder (sounds/de/) first.
+    // Sounds already playing go on; later starts use the new folder.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string language);
+
     // The front end's device (not owned); nullptr detaches it. Voices already sounding start on
     // the new device from their beginning.
     void attachDevice(AudioDevice* device);
     void setPaused(bool paused);
 
-private:
+  private:
     void dropFinished() const;
+    std::string assetOf(const std::string& file) const;
 
     Engine& engine_;
     AudioDevice* device_ = nullptr;
     float listenerVolume_ = 1;
+    std::string language_ = "en";
     uint32_t nextId_ = 1;
     mutable std::vector<Voice> voices_;
+    std::deque<SoundStart> starts_;
+    size_t startsDropped_ = 0;
     std::unordered_map<std::string, double> lengths_;
     std::unordered_map<std::string, std::string> files_;
 };

@@ -8,10 +8,13 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
     if (!engine_) return;
+    ++engine_->structureVersion_;
     engine_->notifyEnabled(*this, enabled);
 }
 
-bool Component::isActiveAndEnabled() const { return enabledNotified_ && !destroyed_; }
+bool Component::isActiveAndEnabled() const {
+    return enabledNotified_ && !destroyed_;
+}
 
 void Component::destroy() {
     if (engine_) engine_->queueDestroy(*this);

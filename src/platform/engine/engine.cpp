@@ -26,11 +26,28 @@ Engine::Engine(EngineConfig config)
     compSlots_.emplace_back();  // likewise
 }
 
+class Engine::DestroyPass {
+  public:
+    explicit DestroyPass(Engine& e) : e_(e) { ++e_.destroyPass_; }
+    ~DestroyPass() {
+        if (--e_.destroyPass_ == 0) e_.endDestroyPass();
+    }
+    DestroyPass(const DestroyPass&) = delete;
+    DestroyPass& operator=(const DestroyPass&) = delete;
+
+  private:
+    Engine& e_;
+};
+
 Engine::~Engine() {
     // Every object gets its disable and destroy notifications while the services still exist.
-    for (uint32_t r : std::vector<uint32_t>(roots_)) destroyObjectNow(r);
+    {
+        DestroyPass pass(*this);
+        for (uint32_t r : std::vector<uint32_t>(roots_)) destroyObjectNow(r);
+    }
     flushDestroyed();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) serviceStore_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+        serviceStore_.erase(*it);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,6 +182,7 @@ ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
     slot.data->name = name;
     byName_[name].push_back(index);
     ++liveObjects_;
+    ++structureVersion_;
     roots_.push_back(index);
     ObjectRef ref(this, index, slot.generation);
     if (parent.alive() && parent.engine() == this) {
@@ -205,8 +223,25 @@ std::vector<ObjectRef> Engine::findAllWithTag(std::string_view tag) const {
 std::vector<ObjectRef> Engine::roots() const {
     std::vector<ObjectRef> out;
     out.reserve(roots_.size());
-    for (uint32_t r : roots_) out.push_back(refOf(r));
+    for (uint32_t r : rootSlots()) out.push_back(refOf(r));
     return out;
+}
+
+const std::vector<uint32_t>& Engine::rootSlots() const {
+    if (rootsStale_) {
+        std::erase_if(roots_, [&](uint32_t i) { return !slots_[i].data; });
+        rootsStale_ = false;
+    }
+    return roots_;
+}
+
+const std::vector<uint32_t>& Engine::children(const ObjectData& d) const {
+    if (d.childrenStale) {
+        auto& list = const_cast<ObjectData&>(d).children;
+        std::erase_if(list, [&](uint32_t i) { return !slots_[i].data; });
+        const_cast<ObjectData&>(d).childrenStale = false;
+    }
+    return d.children;
 }
 
 void Engine::rename(uint32_t index, std::string name) {
@@ -229,6 +264,7 @@ Component* Engine::attachComponent(uint32_t object, std::unique_ptr<Component> c
         compSlots_.emplace_back();
     }
     Component* raw = c.get();
+    ++structureVersion_;
     compSlots_[slot].component = raw;
     raw->engine_ = this;
     raw->object_ = refOf(object);
@@ -254,7 +290,8 @@ void Engine::wakeComponent(Component& c) {
 void Engine::notifyEnabled(Component& c, bool enabled) {
     if (enabled) {
         const ObjectData* d = c.object_.data();
-        if (c.enabledNotified_ || !c.enabled_ || c.destroyed_ || !d || !d->activeInHierarchy) return;
+        if (c.enabledNotified_ || !c.enabled_ || c.destroyed_ || !d || !d->activeInHierarchy)
+            return;
         c.enabledNotified_ = true;
         c.onEnable();
         queueStart(c);
@@ -276,6 +313,7 @@ void Engine::refreshActive(uint32_t index, bool parentActive) {
     const bool now = parentActive && d->activeSelf;
     if (now == d->activeInHierarchy) return;
     d->activeInHierarchy = now;
+    ++structureVersion_;
     const uint32_t generation = slots_[index].generation;
     std::vector<CompRefBase> comps;
     comps.reserve(d->components.size());
@@ -295,8 +333,8 @@ void Engine::refreshActive(uint32_t index, bool parentActive) {
     }
     d = dataOf(index, generation);
     if (!d) return;
-    const std::vector<uint32_t> children = d->children;
-    for (uint32_t ch : children) {
+    const std::vector<uint32_t> kids = children(*d);
+    for (uint32_t ch : kids) {
         d = dataOf(index, generation);
         if (!d) return;
         refreshActive(ch, d->activeInHierarchy);
@@ -319,6 +357,7 @@ void Engine::queueDestroy(uint32_t object) {
     ObjectData* d = slots_[object].data.get();
     if (!d || d->destroyQueued) return;
     d->destroyQueued = true;
+    ++structureVersion_;
     destroyQueue_.push_back(object);
     // Its components take no more steps this frame.
     for (auto& c : d->components) c->destroyQueued_ = true;
@@ -327,6 +366,7 @@ void Engine::queueDestroy(uint32_t object) {
 void Engine::queueDestroy(Component& c) {
     if (c.destroyQueued_) return;
     c.destroyQueued_ = true;
+    ++structureVersion_;
     componentDestroyQueue_.emplace_back(&c);
 }
 
@@ -334,6 +374,7 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     notifyEnabled(c, false);
     c.destroyQueued_ = true;
+    ++structureVersion_;
     if (c.awoken_) c.onDestroy();
     c.destroyed_ = true;
     sequences_.stopOwnedBy(c);
@@ -358,6 +399,7 @@ void Engine::destroyComponentNow(Component& c) {
 void Engine::destroyObjectNow(uint32_t object) {
     ObjectData* d = slots_[object].data.get();
     if (!d) return;
+    DestroyPass pass(*this);
     const uint32_t generation = slots_[object].generation;
     d->destroyQueued = true;
     if (d->activeInHierarchy) {
@@ -366,7 +408,7 @@ void Engine::destroyObjectNow(uint32_t object) {
     }
     d = dataOf(object, generation);
     if (!d) return;
-    for (uint32_t ch : std::vector<uint32_t>(d->children)) destroyObjectNow(ch);
+    for (uint32_t ch : std::vector<uint32_t>(children(*d))) destroyObjectNow(ch);
     d = dataOf(object, generation);
     if (!d) return;
     std::vector<Component*> comps;
@@ -374,20 +416,46 @@ void Engine::destroyObjectNow(uint32_t object) {
     for (Component* c : comps) destroyComponentNow(*c);
     d = dataOf(object, generation);
     if (!d) return;
-    detachFromParent(object);
-    std::erase(roots_, object);
-    auto& named = byName_[d->name];
-    std::erase(named, object);
-    if (named.empty()) byName_.erase(d->name);
+    // The lists that hold the object keep a hole until the pass ends.
+    if (d->parent) {
+        ObjectData* p = slots_[d->parent].data.get();
+        if (p && !p->childrenStale) {
+            p->childrenStale = true;
+            staleParents_.push_back(refOf(d->parent));
+        }
+    } else {
+        rootsStale_ = true;
+    }
+    staleNames_.push_back(d->name);
     Slot& slot = slots_[object];
     slot.lastName = d->name;
     graveyard_.push_back(std::move(slot.data));
     ++slot.generation;
-    freeSlots_.push_back(object);
+    freedInPass_.push_back(object);
     --liveObjects_;
+    ++destroyedCount_;
+    ++structureVersion_;
+}
+
+void Engine::endDestroyPass() {
+    const auto dead = [&](uint32_t i) { return !slots_[i].data; };
+    rootSlots();
+    for (const ObjectRef& p : staleParents_)
+        if (const ObjectData* d = p.data()) children(*d);
+    staleParents_.clear();
+    for (const std::string& name : staleNames_) {
+        const auto it = byName_.find(name);
+        if (it == byName_.end()) continue;
+        std::erase_if(it->second, dead);
+        if (it->second.empty()) byName_.erase(it);
+    }
+    staleNames_.clear();
+    freeSlots_.insert(freeSlots_.end(), freedInPass_.begin(), freedInPass_.end());
+    freedInPass_.clear();
 }
 
 void Engine::flushDestroyed() {
+    DestroyPass pass(*this);
     while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
         std::vector<CompRefBase> comps;
         comps.swap(componentDestroyQueue_);
@@ -417,22 +485,74 @@ void Engine::detachFromParent(uint32_t index) {
     roots_.push_back(index);
 }
 
+void Engine::markMoved(ObjectData& d) {
+    if (d.worldDirty) return;  // and so is everything below it
+    d.worldDirty = true;
+    for (uint32_t ch : d.children)
+        if (ObjectData* c = slots_[ch].data.get()) markMoved(*c);
+}
+
+void Engine::setLocalPosition(ObjectData& d, Vec3 local) {
+    d.localPosition = local;
+    markMoved(d);
+}
+
+void Engine::setLocalScale(ObjectData& d, Vec3 scale) {
+    d.localScale = scale;
+    markMoved(d);
+}
+
+void Engine::setLocalEuler(ObjectData& d, Vec3 degrees) {
+    d.localEuler = degrees;
+    // An object that does not turn never pays for the trigonometry.
+    d.locallyRotated = !(degrees == Vec3{});
+    d.localRotation = d.locallyRotated ? Quat::fromEuler(degrees) : Quat{};
+    markMoved(d);
+}
+
+// The same arithmetic as composing the chain from the root on every read; only the products with
+// an identity rotation, which change nothing, are left out.
+void Engine::refreshWorld(const ObjectData& d) const {
+    if (!d.parent) {
+        d.worldPosition = d.localPosition;
+        d.worldRotation = d.localRotation;
+        d.worldScale = d.localScale;
+        d.worldRotated = d.locallyRotated;
+    } else {
+        const ObjectData& p = world(*slots_[d.parent].data);
+        const Vec3 offset = scaled(p.worldScale, d.localPosition);
+        d.worldPosition =
+            p.worldPosition + (p.worldRotated ? p.worldRotation.rotate(offset) : offset);
+        d.worldRotation = p.worldRotated ? p.worldRotation * d.localRotation : d.localRotation;
+        d.worldScale = scaled(p.worldScale, d.localScale);
+        d.worldRotated = p.worldRotated || d.locallyRotated;
+    }
+    d.worldEulerFresh = false;
+    d.worldDirty = false;
+}
+
 Quat Engine::worldRotation(uint32_t index) const {
-    const ObjectData* d = slots_[index].data.get();
-    const Quat local = Quat::fromEuler(d->localEuler);
-    return d->parent ? worldRotation(d->parent) * local : local;
+    return world(*slots_[index].data).worldRotation;
 }
 
 Vec3 Engine::worldScale(uint32_t index) const {
-    const ObjectData* d = slots_[index].data.get();
-    return d->parent ? scaled(worldScale(d->parent), d->localScale) : d->localScale;
+    return world(*slots_[index].data).worldScale;
 }
 
 Vec3 Engine::worldPosition(uint32_t index) const {
-    const ObjectData* d = slots_[index].data.get();
-    if (!d->parent) return d->localPosition;
-    const uint32_t p = d->parent;
-    return worldPosition(p) + worldRotation(p).rotate(scaled(worldScale(p), d->localPosition));
+    return world(*slots_[index].data).worldPosition;
+}
+
+Vec3 Engine::worldEuler(uint32_t index) const {
+    return worldEuler(*slots_[index].data);
+}
+
+Vec3 Engine::turnedEuler(const ObjectData& d) const {
+    if (!d.worldEulerFresh) {
+        d.worldEuler = d.worldRotation.toEuler();
+        d.worldEulerFresh = true;
+    }
+    return d.worldEuler;
 }
 
 Vec3 Engine::toParentSpace(uint32_t parent, Vec3 world) const {
@@ -455,6 +575,7 @@ void Engine::setParent(uint32_t child, uint32_t parent, bool keepWorld) {
     const Vec3 scale = worldScale(child);
     const uint32_t oldParent = d->parent;
     const bool oldPlain = !oldParent || worldRotation(oldParent).w == 1.0f;
+    ++structureVersion_;
     detachFromParent(child);
     if (parent) {
         std::erase(roots_, child);
@@ -462,11 +583,13 @@ void Engine::setParent(uint32_t child, uint32_t parent, bool keepWorld) {
         slots_[parent].data->children.push_back(child);
         d->survivesLoads = false;
     }
+    markMoved(*d);
     if (keepWorld) {
         d->localPosition = toParentSpace(parent, pos);
         const Quat parentRot = parent ? worldRotation(parent) : Quat{};
         // With no rotation above either place the Euler angles are kept as written (-720 stays).
-        if (!(oldPlain && parentRot.w == 1.0f)) d->localEuler = (parentRot.inverse() * rot).toEuler();
+        if (!(oldPlain && parentRot.w == 1.0f))
+            setLocalEuler(*d, (parentRot.inverse() * rot).toEuler());
         const Vec3 ps = parent ? worldScale(parent) : Vec3{1, 1, 1};
         d->localScale = divided(scale, ps);
     }
@@ -532,7 +655,9 @@ void Engine::cancelInvoke(const Component& owner, std::string_view name) {
 // ---------------------------------------------------------------------------------------------
 // scenes
 
-void Engine::registerScene(SceneInfo scene) { scenes_.push_back(std::move(scene)); }
+void Engine::registerScene(SceneInfo scene) {
+    scenes_.push_back(std::move(scene));
+}
 
 bool Engine::registerScenesFromManifest(const std::string& manifestPath) {
     nlohmann::json doc;  // stays null, and is refused, unless a file is read
@@ -603,6 +728,7 @@ void Engine::switchScene() {
 }
 
 void Engine::unloadScene() {
+    DestroyPass pass(*this);
     for (uint32_t r : std::vector<uint32_t>(roots_)) {
         const ObjectData* d = slots_[r].data.get();
         if (d && !d->survivesLoads) destroyObjectNow(r);

@@ -34,16 +34,16 @@ enum class Phase { Input, Contacts, Pointer, Tweens, Services, Draw };
 
 // Engine-wide state of a subsystem or of a game class, made on first use and kept for the run.
 class EngineService {
-public:
+  public:
     virtual ~EngineService() = default;
 };
 
 struct EngineConfig {
-    std::string prefsPath;        // "" keeps settings in memory
+    std::string prefsPath;  // "" keeps settings in memory
     uint64_t seed = 1;
-    std::string logFile;          // "" logs to standard error only
+    std::string logFile;  // "" logs to standard error only
     bool echoLog = true;
-    std::shared_ptr<AppServices> services;  // defaults to RecordedServices
+    std::shared_ptr<AppServices> services;        // defaults to RecordedServices
     const ComponentRegistry* registry = nullptr;  // defaults to an empty registry
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -51,12 +51,12 @@ struct EngineConfig {
 
 struct SceneInfo {
     std::string name;
-    std::string file;                      // a scene file, or
-    std::function<void(Engine&)> build;    // a scene made in code (tests)
+    std::string file;                    // a scene file, or
+    std::function<void(Engine&)> build;  // a scene made in code (tests)
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -80,6 +80,36 @@ public:
     std::vector<ObjectRef> roots() const;
     size_t objectCount() const { return liveObjects_; }
     ObjectRef refOf(uint32_t slot) const;
+
+    // --- for the engine layer (drawing, tweens) -----------------------------------------------
+    // Changes whenever an object or component comes, goes, moves in the hierarchy, or is
+    // activated, enabled, disabled or queued for destruction: what is drawn, and in which scene
+    // order, can only change with it.
+    uint64_t structureVersion() const { return structureVersion_; }
+    // Counts every object destroyed so far: a cached ObjectData pointer is still good while it
+    // has not moved.
+    uint64_t destroyedCount() const { return destroyedCount_; }
+    // The record of a live object's slot, or nullptr.
+    ObjectData* objectAt(uint32_t slot) const {
+        return slot < slots_.size() ? slots_[slot].data.get() : nullptr;
+    }
+    // Root objects in scene order, and an object's children, without any destroyed ones.
+    const std::vector<uint32_t>& rootSlots() const;
+    const std::vector<uint32_t>& children(const ObjectData& d) const;
+    // The object's world values, brought up to date (O(1) when nothing above it moved).
+    const ObjectData& world(const ObjectData& d) const {
+        if (d.worldDirty) refreshWorld(d);
+        return d;
+    }
+    // Its world rotation as Euler angles, each in [0, 360); computed once per move.
+    Vec3 worldEuler(const ObjectData& d) const {
+        const ObjectData& w = world(d);
+        return w.worldRotated ? turnedEuler(w) : Vec3{};
+    }
+    // Local transform setters that keep the world values below in step.
+    void setLocalPosition(ObjectData& d, Vec3 local);
+    void setLocalScale(ObjectData& d, Vec3 scale);
+    void setLocalEuler(ObjectData& d, Vec3 degrees);
 
     // --- handlers by name --------------------------------------------------------------------
     // Calls `name` on every component of `target` that has it. With an argument, a handler
@@ -125,7 +155,7 @@ public:
     // Scene loading builds objects without lifecycle calls, then wakes them all at once.
     class SilentBuild;
 
-private:
+  private:
     friend class ObjectRef;
     friend class Component;
     friend class CompRefBase;
@@ -167,10 +197,18 @@ private:
     void detachFromParent(uint32_t index);
     void setParent(uint32_t child, uint32_t parent, bool keepWorld);
     void rename(uint32_t index, std::string name);
+    void markMoved(ObjectData& d);
+    void refreshWorld(const ObjectData& d) const;
+    Vec3 turnedEuler(const ObjectData& d) const;
     Vec3 worldPosition(uint32_t index) const;
     Quat worldRotation(uint32_t index) const;
     Vec3 worldScale(uint32_t index) const;
+    Vec3 worldEuler(uint32_t index) const;
     Vec3 toParentSpace(uint32_t parent, Vec3 world) const;
+    // Destruction in a pass leaves holes in the lists it touches and fills them once at its end,
+    // so that destroying n objects costs O(n), not O(n²).
+    class DestroyPass;
+    void endDestroyPass();
 
     void runHooks(Phase phase);
     void mergeHooks();
@@ -199,7 +237,14 @@ private:
     std::vector<uint32_t> freeCompSlots_;
     size_t liveObjects_ = 0;
     std::unordered_map<std::string, std::vector<uint32_t>> byName_;
-    std::vector<uint32_t> roots_;
+    mutable std::vector<uint32_t> roots_;
+    uint64_t structureVersion_ = 0;
+    uint64_t destroyedCount_ = 0;
+    int destroyPass_ = 0;
+    mutable bool rootsStale_ = false;
+    std::vector<ObjectRef> staleParents_;
+    std::vector<std::string> staleNames_;
+    std::vector<uint32_t> freedInPass_;  // slots reused only once no list holds them
 
     std::vector<Component*> updatables_;
     bool updatablesHoles_ = false;
@@ -227,13 +272,13 @@ private:
 };
 
 class Engine::SilentBuild {
-public:
+  public:
     explicit SilentBuild(Engine& e) : e_(e) { ++e_.silentBuild_; }
     ~SilentBuild();
     SilentBuild(const SilentBuild&) = delete;
     SilentBuild& operator=(const SilentBuild&) = delete;
 
-private:
+  private:
     Engine& e_;
 };
 

@@ -58,6 +58,9 @@ class Input : public EngineService {
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool on) { multiTouch_ = on; }
     bool backWentDown() const { return back_; }
+    // An overlay above the game (a full-screen ad) took this frame's back key: the game does not
+    // see it, now or later.
+    void claimBack() { back_ = false; }
 
   private:
     enum class Kind {

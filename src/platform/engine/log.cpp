@@ -13,19 +13,34 @@ Log::~Log() {
     if (file_) std::fclose(file_);
 }
 
+namespace {
+
+const char* prefixOf(LogLevel level) {
+    return level == LogLevel::Error ? "ERROR " : level == LogLevel::Warning ? "WARNING " : "";
+}
+
+void put(std::FILE* to, LogLevel level, std::string_view text) {
+    std::fprintf(to, "%s%.*s\n", prefixOf(level), int(text.size()), text.data());
+}
+
+}  // namespace
+
 bool Log::openFile(const std::string& path) {
     if (file_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "w");
-    return file_ != nullptr;
+    if (!file_) return false;
+    for (const LogLine& l : lines_) put(file_, l.level, l.text);
+    std::fflush(file_);
+    return true;
 }
 
 void Log::write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
-    const char* prefix = level == LogLevel::Error ? "ERROR " : "";
     if (level == LogLevel::Error) ++errors_;
-    if (echo_) std::fprintf(stderr, "%s%.*s\n", prefix, int(text.size()), text.data());
+    if (level == LogLevel::Warning) ++warnings_;
+    if (echo_) put(stderr, level, text);
     if (file_) {
-        std::fprintf(file_, "%s%.*s\n", prefix, int(text.size()), text.data());
+        put(file_, level, text);
         std::fflush(file_);
     }
 }

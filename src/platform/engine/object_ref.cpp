@@ -18,9 +18,9 @@ ObjectData* ObjectRef::require(const char* operation) const {
     if (ObjectData* d = data()) return d;
     if (engine_) {
         const std::string& last = engine_->lastNameOf(index_);
-        engine_->log().error(std::string("scene fault: ") + operation + " on " +
-                             (last.empty() ? std::string("a missing object")
-                                           : "missing object '" + last + "'"));
+        engine_->log().error(
+            std::string("scene fault: ") + operation + " on " +
+            (last.empty() ? std::string("a missing object") : "missing object '" + last + "'"));
     } else if (Log* log = Log::current()) {
         log->error(std::string("scene fault: ") + operation + " on an object that was never set");
     }
@@ -77,7 +77,7 @@ Vec3 ObjectRef::position() const {
 
 void ObjectRef::setPosition(Vec3 world) const {
     if (ObjectData* d = require("setPosition"))
-        d->localPosition = engine_->toParentSpace(d->parent, world);
+        engine_->setLocalPosition(*d, engine_->toParentSpace(d->parent, world));
 }
 
 Vec3 ObjectRef::localPosition() const {
@@ -86,7 +86,7 @@ Vec3 ObjectRef::localPosition() const {
 }
 
 void ObjectRef::setLocalPosition(Vec3 local) const {
-    if (ObjectData* d = require("setLocalPosition")) d->localPosition = local;
+    if (ObjectData* d = require("setLocalPosition")) engine_->setLocalPosition(*d, local);
 }
 
 Vec3 ObjectRef::localScale() const {
@@ -95,7 +95,7 @@ Vec3 ObjectRef::localScale() const {
 }
 
 void ObjectRef::setLocalScale(Vec3 s) const {
-    if (ObjectData* d = require("setLocalScale")) d->localScale = s;
+    if (ObjectData* d = require("setLocalScale")) engine_->setLocalScale(*d, s);
 }
 
 Vec3 ObjectRef::localEulerAngles() const {
@@ -104,7 +104,7 @@ Vec3 ObjectRef::localEulerAngles() const {
 }
 
 void ObjectRef::setLocalEulerAngles(Vec3 degrees) const {
-    if (ObjectData* d = require("setLocalEulerAngles")) d->localEuler = degrees;
+    if (ObjectData* d = require("setLocalEulerAngles")) engine_->setLocalEuler(*d, degrees);
 }
 
 Quat ObjectRef::rotation() const {
@@ -112,7 +112,7 @@ Quat ObjectRef::rotation() const {
 }
 
 Vec3 ObjectRef::eulerAngles() const {
-    return require("eulerAngles") ? engine_->worldRotation(index_).toEuler() : Vec3{};
+    return require("eulerAngles") ? engine_->worldEuler(index_) : Vec3{};
 }
 
 Vec3 ObjectRef::lossyScale() const {
@@ -128,7 +128,8 @@ Vec3 ObjectRef::transformPoint(Vec3 local) const {
 Vec3 ObjectRef::inverseTransformPoint(Vec3 world) const {
     if (!require("inverseTransformPoint")) return world;
     const Vec3 s = engine_->worldScale(index_);
-    return divided(engine_->worldRotation(index_).inverse().rotate(world - engine_->worldPosition(index_)), s);
+    return divided(
+        engine_->worldRotation(index_).inverse().rotate(world - engine_->worldPosition(index_)), s);
 }
 
 ObjectRef ObjectRef::parent() const {
@@ -144,23 +145,24 @@ void ObjectRef::setParent(ObjectRef p, bool keepWorld) const {
 
 int ObjectRef::childCount() const {
     const ObjectData* d = require("childCount");
-    return d ? int(d->children.size()) : 0;
+    return d ? int(engine_->children(*d).size()) : 0;
 }
 
 ObjectRef ObjectRef::child(int i) const {
     const ObjectData* d = require("child");
     if (!d) return {};
-    if (i < 0 || size_t(i) >= d->children.size()) {
+    const auto& children = engine_->children(*d);
+    if (i < 0 || size_t(i) >= children.size()) {
         engine_->log().error("scene fault: '" + d->name + "' has no child " + std::to_string(i));
         return {};
     }
-    return engine_->refOf(d->children[size_t(i)]);
+    return engine_->refOf(children[size_t(i)]);
 }
 
 ObjectRef ObjectRef::findChild(std::string_view n) const {
     const ObjectData* d = require("findChild");
     if (!d) return {};
-    for (uint32_t c : d->children)
+    for (uint32_t c : engine_->children(*d))
         if (engine_->slots_[c].data->name == n) return engine_->refOf(c);
     return {};
 }

@@ -37,12 +37,16 @@ void Prefs::set(const std::string& key, int32_t value) {
     save();
 }
 
+void Prefs::remove(const std::string& key) {
+    if (values_.erase(key)) save();
+}
+
 void Prefs::load() {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
     // A folder opens as a stream but throws on reading; it is not ours to move aside either.
     if (!fs::is_regular_file(path_, ec)) {
-        log_.error("settings file " + path_ + " is not a file; starting with defaults");
+        log_.warn("settings file " + path_ + " is not a file; starting with defaults");
         return;
     }
     std::ifstream in(path_, std::ios::binary);
@@ -68,8 +72,12 @@ void Prefs::load() {
     // Keep the bad file for a person to look at; start from defaults.
     const std::string aside = path_ + ".corrupt";
     fs::rename(path_, aside, ec);
-    log_.error("settings file " + path_ + " is unreadable; kept as " + aside +
-               ", starting with defaults");
+    if (ec)
+        log_.warn("settings file " + path_ + " is unreadable and cannot be kept as " + aside +
+                  " (" + ec.message() + "); starting with defaults");
+    else
+        log_.warn("settings file " + path_ + " is unreadable; kept as " + aside +
+                  ", starting with defaults");
 }
 
 void Prefs::save() {
@@ -96,7 +104,7 @@ void Prefs::save() {
     if (!ok) {
         fs::remove(tmp, ec);
         if (!warnedUnwritable_) {
-            log_.error("cannot write settings file " + path_ + "; settings are kept in memory");
+            log_.warn("cannot write settings file " + path_ + "; settings are kept in memory");
             warnedUnwritable_ = true;
         }
     }

@@ -19,6 +19,8 @@ public:
     bool has(const std::string& key) const { return values_.contains(key); }
     int32_t get(const std::string& key, int32_t fallback = 0) const;
     void set(const std::string& key, int32_t value);
+    // Forgets `key`; the file is written only when it held the key.
+    void remove(const std::string& key);
     const std::string& path() const { return path_; }
 
     // The user's data folder: $XDG_DATA_HOME or ~/.local/share, then "sparkle-house".

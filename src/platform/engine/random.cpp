@@ -1,5 +1,8 @@
 #include "platform/engine/random.h"
 
+#include <chrono>
+#include <random>
+
 namespace sh {
 
 namespace {
@@ -9,8 +12,18 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
+
+uint64_t Random::systemSeed() {
+    std::random_device device;
+    uint64_t x = (uint64_t(device()) << 32) ^ device();
+    // A random_device without real entropy repeats itself; the clock keeps two launches apart.
+    x ^= uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    return splitmix(x);
+}
 
 void Random::reseed(uint64_t seed) {
     for (auto& s : s_) s = splitmix(seed);
@@ -37,6 +50,8 @@ int32_t Random::range(int32_t lo, int32_t hi) {
     return int32_t(int64_t(lo) + int64_t((r * span) >> 32));
 }
 
-float Random::value() { return float(next() >> 40) / float((1u << 24) - 1); }
+float Random::value() {
+    return float(next() >> 40) / float((1u << 24) - 1);
+}
 
 }  // namespace sh

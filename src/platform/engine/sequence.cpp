@@ -61,6 +61,33 @@ void RealSeconds::await_suspend(Sequence::Handle h) const noexcept {
     e->issuedFrame = e->clock->frame;
 }
 
+void WaitFor::await_suspend(Sequence::Handle h) const {
+    SequenceEntry* e = h.promise().entry;
+    e->wait = WaitKind::Event;
+    e->issuedFrame = e->clock->frame;
+    arm(Wake(e->scheduler, e->id, ++e->eventWait));
+}
+
+void Wake::operator()() const {
+    if (scheduler_) scheduler_->wake(id_, wait_);
+}
+
+void Signal::fire() {
+    if (!waiting_) {
+        fired_ = true;
+        return;
+    }
+    waiting_ = false;
+    const Wake wake = waiter_;
+    waiter_ = {};
+    wake();
+}
+
+void Signal::await_suspend(Sequence::Handle h) {
+    waiting_ = true;
+    WaitFor{[this](Wake w) { waiter_ = w; }}.await_suspend(h);
+}
+
 // --- the scheduler -----------------------------------------------------------------------------
 
 SequenceScheduler::~SequenceScheduler() = default;
@@ -70,6 +97,8 @@ void SequenceScheduler::start(Component& owner, Sequence sequence) {
     auto entry = std::make_unique<SequenceEntry>();
     entry->owner = CompRefBase(&owner);
     entry->clock = &clock_;
+    entry->scheduler = this;
+    entry->id = nextId_++;
     sequence.handle().promise().entry = entry.get();
     entry->leaf = sequence.handle();
     entry->root = std::move(sequence);
@@ -89,6 +118,8 @@ bool SequenceScheduler::ready(const SequenceEntry& e) const {
             return clock_.time + kTimeEpsilon >= e.until;
         case WaitKind::RealTime:
             return clock_.realTime + kTimeEpsilon >= e.until;
+        case WaitKind::Event:
+            return false;
     }
     return true;
 }
@@ -116,6 +147,21 @@ void SequenceScheduler::step() {
         resume(e);
     }
     sweep();
+}
+
+void SequenceScheduler::wake(uint64_t id, uint64_t wait) {
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const auto& e) { return e->id == id; });
+    if (it == entries_.end()) return;
+    SequenceEntry& e = **it;
+    if (e.finished || e.stopped || e.wait != WaitKind::Event || e.eventWait != wait) return;
+    const Component* owner = e.owner.getBase();
+    if (!owner || owner->destroyQueued() || !owner->object().activeInHierarchy()) {
+        e.stopped = true;
+        return;
+    }
+    resume(e);
+    if (!running_) sweep();
 }
 
 void SequenceScheduler::stopOwnedBy(const Component& owner) {

@@ -6,6 +6,7 @@
 //       co_await RealSeconds{0.05};   // real time, unaffected by the game's time scale
 //       co_await NextFrame{};
 //       co_await other(self);         // runs another sequence and waits for it to finish
+//       co_await handedOver;          // a Signal that something outside the sequence fires
 //   }
 //   startSequence(blink(*this));
 //
@@ -15,15 +16,17 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 
 #include "platform/engine/coroutine.h"
 
 namespace sh {
 
 struct SequenceEntry;
+class SequenceScheduler;
 
 class Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -63,11 +66,11 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
-enum class WaitKind : uint8_t { None, Frame, GameTime, RealTime };
+enum class WaitKind : uint8_t { None, Frame, GameTime, RealTime, Event };
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
@@ -87,6 +90,50 @@ struct RealSeconds {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept;
     void await_resume() const noexcept {}
+};
+
+// Ends one wait for an event (see WaitFor). Calling it resumes the waiting sequence at once,
+// inside the caller's step, so what the sequence does next happens in that same step: a tween
+// made then starts as one made by the tween's completion step would. It does nothing when the
+// sequence has stopped, its owner is gone or inactive, or the wait is already over.
+class Wake {
+  public:
+    Wake() = default;
+    void operator()() const;
+
+  private:
+    friend struct WaitFor;
+    Wake(SequenceScheduler* scheduler, uint64_t id, uint64_t wait)
+        : scheduler_(scheduler), id_(id), wait_(wait) {}
+    SequenceScheduler* scheduler_ = nullptr;
+    uint64_t id_ = 0;
+    uint64_t wait_ = 0;
+};
+
+// Waits until something outside the sequence calls the Wake that `arm` is handed. Build the
+// waits of other libraries on it (a tween's completion step, a Signal).
+struct WaitFor {
+    std::function<void(Wake)> arm;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// A one-shot event one sequence awaits: fire() resumes the waiting sequence at once. Fired while
+// nobody waits, it is kept, and the next co_await goes straight on.
+class Signal {
+  public:
+    void fire();
+    // Fired while nobody waited, and not awaited since.
+    bool fired() const { return fired_; }
+    bool await_ready() const noexcept { return fired_; }
+    void await_suspend(Sequence::Handle h);
+    void await_resume() noexcept { fired_ = false; }
+
+  private:
+    Wake waiter_;
+    bool waiting_ = false;
+    bool fired_ = false;
 };
 
 }  // namespace sh

@@ -18,6 +18,9 @@ struct SequenceEntry {
     std::coroutine_handle<> leaf;  // the innermost running child
     CompRefBase owner;
     const Clock* clock = nullptr;
+    SequenceScheduler* scheduler = nullptr;
+    uint64_t id = 0;
+    uint64_t eventWait = 0;  // counts event waits, so that a stale Wake finds no match
     WaitKind wait = WaitKind::None;
     double until = 0;
     uint64_t issuedFrame = 0;
@@ -26,7 +29,7 @@ struct SequenceEntry {
 };
 
 class SequenceScheduler {
-public:
+  public:
     explicit SequenceScheduler(const Clock& clock) : clock_(clock) {}
     ~SequenceScheduler();
 
@@ -34,11 +37,13 @@ public:
     // Resumes every sequence whose wait is over; sequences started meanwhile wait for next frame.
     void step();
     void stopOwnedBy(const Component& owner);
+    // Resumes sequence `id` when it still waits for event wait `wait`, and its owner can run.
+    void wake(uint64_t id, uint64_t wait);
     // Stops sequences whose owner is gone or inactive in the hierarchy.
     void stopInactive();
     size_t running() const { return entries_.size(); }
 
-private:
+  private:
     bool ready(const SequenceEntry& e) const;
     void resume(SequenceEntry& e);
     void sweep();
@@ -46,6 +51,7 @@ private:
     const Clock& clock_;
     std::vector<std::unique_ptr<SequenceEntry>> entries_;
     SequenceEntry* running_ = nullptr;
+    uint64_t nextId_ = 1;
 };
 
 }  // namespace sh

@@ -134,10 +134,10 @@ void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d, float progress
             r.target.setPosition(axes == 0b111 ? v : merged(r.target.position(), v, axes));
             break;
         case Kind::Scale:
-            d.localScale = merged(d.localScale, v, axes);
+            engine_.setLocalScale(d, merged(d.localScale, v, axes));
             break;
         case Kind::Rotate:
-            d.localEuler = merged(d.localEuler, v, axes);
+            engine_.setLocalEuler(d, merged(d.localEuler, v, axes));
             break;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/engine/audio_system.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 
@@ -239,8 +240,36 @@ std::string Player::unmet(const Condition& c, bool advanceLog) {
             return engine_.prefs().has(c.text) ? "the settings have " + quoted(c.text) + " = " +
                                                      std::to_string(engine_.prefs().get(c.text))
                                                : "";
+        case Condition::Kind::Sound:
+        case Condition::Kind::NoSound:
+            return unmetSound(c);
     }
     return "";
+}
+
+// Both kinds read the sounds begun since the last sound the script found; `sound` moves that
+// mark past the one it finds, whether it waits or expects.
+std::string Player::unmetSound(const Condition& c) {
+    const AudioSystem& audio = engine_.service<AudioSystem>();
+    const auto& starts = audio.starts();
+    const size_t first = audio.firstStartNumber();
+    const size_t from = std::max(soundFrom_, first);
+    const std::string since = soundFrom_ > 0 ? " since the last sound found" : "";
+    bool unheard = false;
+    for (size_t n = from; n < first + starts.size(); ++n) {
+        const SoundStart& s = starts[n - first];
+        if (!c.text.empty() && s.clip != c.text && s.asset != c.text) continue;
+        if (!s.heard) {
+            unheard = true;
+            continue;
+        }
+        if (c.kind == Condition::Kind::NoSound) return quoted(s.clip) + " was heard" + since;
+        soundFrom_ = n + 1;
+        return "";
+    }
+    if (c.kind == Condition::Kind::NoSound) return "";
+    return "no sound " + quoted(c.text) + " was heard" + since +
+           (unheard ? " (it began, but silent)" : "");
 }
 
 }  // namespace sh::script

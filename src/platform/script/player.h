@@ -55,6 +55,7 @@ class Player {
 
     // Why the condition does not hold; "" when it does.
     std::string unmet(const Condition& c, bool advanceLog);
+    std::string unmetSound(const Condition& c);
     // The screen point of a place; false (and the run failed) when it cannot be found.
     bool screenPoint(const Place& p, Vec2& out);
     void fail(const std::string& why);
@@ -68,6 +69,7 @@ class Player {
     double started_ = 0;      // real time when the current line began
     std::vector<Vec2> path_;  // screen points of the current move or drag
     size_t logFrom_ = 0;      // waits for log lines read on from here
+    size_t soundFrom_ = 0;    // sound conditions read the sound starts on from here
     std::string failure_;
     std::vector<std::string> notes_;
 };

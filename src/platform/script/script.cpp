@@ -184,12 +184,19 @@ Condition condition(Cursor& c) {
         } else if (c.keyword("key")) {
             k.kind = Condition::Kind::NoKey;
             k.text = c.name("a settings key");
+        } else if (c.keyword("sound")) {
+            k.kind = Condition::Kind::NoSound;
+            // Alone it means no sound at all.
+            if (!c.atEnd() && !c.ahead("within")) k.text = c.name("a sound name");
         } else {
-            throw Fault{"expected 'log' or 'key' after 'no'" + c.found()};
+            throw Fault{"expected 'log', 'key' or 'sound' after 'no'" + c.found()};
         }
     } else if (c.keyword("log")) {
         k.kind = Condition::Kind::Log;
         k.text = c.name("the log line, in quotes");
+    } else if (c.keyword("sound")) {
+        k.kind = Condition::Kind::Sound;
+        k.text = c.name("a sound name");
     } else if (c.keyword("scene")) {
         k.kind = Condition::Kind::Scene;
         k.text = c.name("a scene name");
@@ -208,7 +215,9 @@ Condition condition(Cursor& c) {
             throw Fault{"a settings value is a whole number"};
         k.value = int32_t(v);
     } else {
-        throw Fault{"expected log, no log, scene, active, inactive, key or no key" + c.found()};
+        throw Fault{
+            "expected log, no log, sound, no sound, scene, active, inactive, key or no key" +
+            c.found()};
     }
     return k;
 }

@@ -20,8 +20,18 @@ struct Place {
 };
 
 struct Condition {
-    enum class Kind { Log, NoLog, Scene, Active, Inactive, Key, NoKey } kind = Kind::Log;
-    std::string text;   // log line, scene, object or key name
+    enum class Kind {
+        Log,
+        NoLog,
+        Scene,
+        Active,
+        Inactive,
+        Key,
+        NoKey,
+        Sound,
+        NoSound
+    } kind = Kind::Log;
+    std::string text;   // log line, scene, object, key or sound name; "" for `no sound` alone
     int32_t value = 0;  // Key only
 };
 

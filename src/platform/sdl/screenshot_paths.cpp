@@ -9,11 +9,15 @@ std::string screenshotFile(const std::string& folder, const std::string& request
         why = "a screenshot is a .png file";
         return "";
     }
+    if (folder.empty()) {
+        why = "no --screenshots folder was given";
+        return "";
+    }
     if (!isSafeAssetName(requested)) {
         why = "a screenshot path is relative and stays inside the screenshot folder (no '..')";
         return "";
     }
-    return folder.empty() ? requested : folder + "/" + requested;
+    return folder + "/" + requested;
 }
 
 }  // namespace sh

@@ -1,7 +1,8 @@
 #pragma once
 // Where a screenshot asked for by a script may be written: a relative path of plain parts ending
-// in ".png", under the folder given with --screenshots (or the working folder). A script cannot
-// write outside that folder or over files of other kinds.
+// in ".png", under the folder given with --screenshots. Without that folder nothing is written (a
+// play run from any folder leaves no pictures there); a script cannot write outside the folder or
+// over files of other kinds.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/window_front_end.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "platform/sdl/mixer_device.h"
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/screenshot_paths.h"
+#include "platform/sdl/window_size.h"
 
 namespace sh {
 
@@ -38,12 +40,20 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         error_ = "no display found (DISPLAY is unset or unreachable)";
         return;
     }
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window with its frame must fit the screen it opens on, not only the game view.
+    SDL_Rect usable{0, 0, options_.width, options_.height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowSize size = firstWindowSize(options_.width, options_.height, usable.w, usable.h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window_) {
         error_ = std::string("the window cannot be opened: ") + SDL_GetError();
         return;
     }
+    SDL_SetWindowMinimumSize(window_, kMinimumWindow.width, kMinimumWindow.height);
+    setIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -51,6 +61,25 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         return;
     }
     drawer_ = std::make_unique<FrameDrawer>(renderer_, engine_);
+}
+
+void WindowFrontEnd::setIcon() {
+    if (options_.iconFile.empty()) return;
+    if (SDL_Surface* icon = IMG_Load(options_.iconFile.c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        SDL_Log("no window icon: %s", IMG_GetError());
+    }
+}
+
+bool WindowFrontEnd::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void WindowFrontEnd::toggleFullscreen() {
+    if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowFrontEnd::openSound() {
@@ -140,8 +169,13 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                 focusChanged(true);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 engine_.service<Input>().backPressed();
+            else if (e.key.keysym.sym == SDLK_F11 ||
+                     ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                      (e.key.keysym.mod & KMOD_ALT)))
+                toggleFullscreen();
             break;
         case SDL_MOUSEMOTION:
             mouseMoved(float(e.motion.x), float(e.motion.y), e.motion.which == SDL_TOUCH_MOUSEID);
@@ -189,9 +223,9 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
         drawer_->draw(ow, oh);
         SDL_RenderPresent(renderer_);
         // Opening the sound device takes tens of milliseconds: the first picture comes first.
-        if (!mixer_) {
+        if (firstFrame_ == std::chrono::steady_clock::time_point{}) {
             firstFrame_ = std::chrono::steady_clock::now();
-            openSound();
+            if (options_.sound) openSound();
         }
         // Vsync paces most displays; the cap holds on fast ones and where vsync is off.
         double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;

@@ -1,7 +1,8 @@
 #pragma once
 // The game in a window: a resizable SDL window showing the 1280×720 game view letterboxed, vsync
 // on and at most 60 frames per second, sound through SDL2_mixer, mouse and touch as one pointer.
-// Minimising or losing focus pauses the frames and the sound and lets go of a held drag.
+// Minimising or losing focus pauses the frames and the sound and lets go of a held drag. F11 and
+// Alt+Enter switch between full screen and the window.
 
 #include <chrono>
 #include <cstdint>
@@ -26,8 +27,11 @@ class MixerDevice;
 
 struct WindowOptions {
     std::string title = "Sparkle House";
-    int width = 1280;   // the window's first size; it can be resized
+    int width = 1280;  // the largest first size; a smaller screen gets a window that fits it
     int height = 720;
+    bool fullscreen = false;
+    bool sound = true;               // false: no sound device is opened
+    std::string iconFile;            // the window's icon; "" keeps the system's
     std::optional<uint64_t> frames;  // stop after this many frames
     std::string screenshotFolder;    // where screenshot() writes
 };
@@ -63,10 +67,13 @@ public:
     // Losing focus or minimising pauses the frames and the sound and lets go of what is held.
     void focusChanged(bool focused);
     bool paused() const { return paused_; }
+    void toggleFullscreen();
+    bool fullscreen() const;
 
-private:
+  private:
     void handle(const SDL_Event& e);
     void openSound();
+    void setIcon();
     int fingerId(int64_t sdlFinger, bool allocate);
     Vec2 toView(float windowX, float windowY) const;
 

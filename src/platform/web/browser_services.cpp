@@ -8,6 +8,8 @@ EM_JS(void, web_open_url, (const char* url),
       { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
 EM_JS(int, web_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, web_keep_awake, (int never), { Module.sparkle.keepAwake(never != 0); });
+EM_JS(void, web_language, (char* out, int size),
+      { stringToUTF8(navigator.language || "", out, size); });
 EM_JS(void, web_cursor, (int visible), { Module.canvas.style.cursor = visible ? "" : "none"; });
 
 namespace sh {
@@ -37,6 +39,12 @@ void BrowserServices::setScreenNeverSleeps(bool never) {
 
 void BrowserServices::setCursorVisible(bool visible) {
     web_cursor(visible ? 1 : 0);
+}
+
+std::string BrowserServices::systemLanguage() const {
+    char language[64] = {};
+    web_language(language, sizeof language);
+    return language;
 }
 
 }  // namespace sh

@@ -6,9 +6,10 @@
 #include "effects/scale_btn_effect.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_wait.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/bedroom/vaccum_cleaner_drag.h"
-#include "rooms/common/flash.h"
+#include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/pick_sound.h"
 #include "rooms/common/praise.h"
@@ -32,7 +33,6 @@ constexpr double kSpraySeconds = 1.5;
 
 void Bedroom::handlers(sh::HandlerTable<Bedroom>& h) {
     h.add("TapFloor", &Bedroom::TapFloor);
-    h.add("sprayDone", &Bedroom::sprayDone);
     h.add("cleanerOut", &Bedroom::cleanerOut);
     h.add("next", &Bedroom::next);
 }
@@ -45,6 +45,7 @@ void Bedroom::lookups(sh::Lookups& l) {
     l.object("mirror_button", "ScaleBtnEffect");
     roomDoneLookups(l);
     l.object("tool1");
+    l.object("tool2");
     l.object("tool1_a");
     l.object("tool2_a");
     l.object("spray", "AudioSource");
@@ -59,15 +60,41 @@ void Bedroom::lookups(sh::Lookups& l) {
 }
 
 void Bedroom::start() {
-    countItems = dustibWasteCheck = checkFloor = checkMirror = checkBoth = false;
+    itemsPlaced_ = false;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
     allItems_ = sceneObject(engine(), "allitems", "the tidy-up count");
-    for (const sh::ObjectRef& item : AllItems) makeDraggable(item, true);
+    makeDraggable<BedroomDrag>(AllItems);
+    tasks_.setUp({.owner = this,
+                  .fadeScene = fadeScene,
+                  .buttons = &Buttons,
+                  .nextButton = nextButton,
+                  .room = "bedroom",
+                  .doneLog = "Bedroom cleaning done"},
+                 {
+                     {.button = "floor_button",
+                      .view = floorClean,
+                      .tray = {dustbin, kDustbinIn},
+                      .begin = [this] { makeDraggable<BedroomDrag>(Waste); },
+                      .group = dustbin,
+                      .total = kBedroomWaste,
+                      .placedLog = "show cleaner",
+                      .steps = [this] { return floor(); },
+                      // Back to the room: a close-up left open would cover the next one.
+                      .hide = {floorDirtButton, floorPopup, floorClean},
+                      .keepsPulse = true},
+                     {.button = "mirror_button",
+                      .view = mirrorClean,
+                      .tray = {grid, kGridIn},
+                      .begin = [this] { makeDraggable<BedroomDrag>(tool(0), Pulse::Off); },
+                      .steps = [this] { return mirror(); },
+                      .hide = {windowDirtButton, windowPopup, mirrorClean}},
+                 });
 }
 
 void Bedroom::update() {
-    if (!countItems && groupFull(allItems_, kBedroomItems)) {
+    // The tidy-up comes first: the task buttons wake when every item is in place.
+    if (!itemsPlaced_ && groupFull(allItems_, kBedroomItems)) {
         engine().log().print("items placed");
         for (const auto& b : Buttons)
             b.with(
@@ -81,138 +108,54 @@ void Bedroom::update() {
                 },
                 "enable");
         praise(engine());
-        countItems = true;
+        itemsPlaced_ = true;
     }
-    if (!dustibWasteCheck && groupFull(dustbin, kBedroomWaste)) {
-        engine().log().print("show cleaner");
-        praise(engine());
-        sendDustbinAway();
-        dustibWasteCheck = true;
-    }
-    if (checkFloor && checkMirror && !checkBoth) {
-        showRoomDone(engine(), "Bedroom cleaning done", nextButton);
-        checkBoth = true;
-    }
+    tasks_.update();
 }
 
-void Bedroom::TapFloor(int32_t num) {
-    const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
-    if (!pressed) return;
-    buttonNames = pressed;
-    if (buttonNames.name() == "floor_button") {
-        flash(fadeScene, Flash::White, 0.2, *this, [this] { openFloor(); });
-    } else if (buttonNames.name() == "mirror_button") {
-        const sh::ObjectRef mirrorButton =
-            sceneObject(engine(), "mirror_button", "the mirror task");
-        ScaleBtnEffect::removeFrom(mirrorButton);
-        flash(fadeScene, Flash::White, 0.2, *this, [this] { openMirror(); });
-    }
-}
-
-void Bedroom::openFloor() {
-    floorClean.setActive(true);
-    setOverlayBlocking(fadeScene, false);
-    flash(fadeScene, Flash::Clear, 0.5, *this, [this] {
-        sh::tween::moveTo(dustbin, kDustbinIn, 0.7)
-            .ease(sh::Ease::OutBack)
-            .delay(0.3)
-            .onComplete(*this, [this] {
-                for (const sh::ObjectRef& w : Waste) makeDraggable(w, true);
-            });
-    });
-}
-
-void Bedroom::sendDustbinAway() {
-    sh::tween::moveTo(dustbin, kDustbinOut, 1)
-        .ease(sh::Ease::OutBack)
-        .delay(1)
-        .onComplete(*this, [this] {
-            sh::tween::moveTo(vaccumCleaner, kCleanerIn, 1)
-                .ease(sh::Ease::OutBack)
-                .onComplete(*this, [this] { vaccumCleaner.addComponent<VaccumCleanerDrag>(); });
-        });
-}
-
-void Bedroom::cleanerOut() {
-    const sh::Vec3 out{vaccumCleaner.localPosition().x, kCleanerOutY, 0};
-    sh::tween::moveTo(vaccumCleaner, out, 1)
-        .ease(sh::Ease::OutBack)
-        .delay(1)
-        .onComplete(*this,
-                    [this] { closeTask(floorClean, floorDirtButton, floorPopup, checkFloor); });
-}
-
-void Bedroom::openMirror() {
-    mirrorClean.setActive(true);
-    setOverlayBlocking(fadeScene, false);
-    flash(fadeScene, Flash::Clear, 0.5, *this, [this] {
-        sh::tween::moveTo(grid, kGridIn, 0.7)
-            .ease(sh::Ease::OutBack)
-            .delay(0.3)
-            .onComplete(*this, [this] { makeDraggable(tool(0), false); });
-    });
-}
-
-void Bedroom::srpayBottle(sh::ObjectRef sprayBottle) {
-    sh::tween::localMoveTo(sprayBottle, kSprayingSpot, 1)
-        .ease(sh::Ease::Linear)
-        .delay(0.5)
-        .onComplete(*this, [this, sprayBottle] {
-            if (sprayBottle.childCount() > 1)
-                playParticles(sprayBottle.child(1), "the spray");
-            else
-                engine().log().error("scene fault: the spray bottle has no mist child");
-            playAudio(sceneObject(engine(), "spray", "the spray"), "the spray");
-            invoke("sprayDone", kSpraySeconds);
-        });
-}
-
-void Bedroom::sprayDone() {
-    const sh::ObjectRef bottle = sceneObject(engine(), "tool1", "the end of the spray");
-    if (bottle.childCount() > 1) stopParticles(bottle.child(1), "the spray");
-    const sh::ObjectRef home = sceneObject(engine(), "tool1_a", "the end of the spray");
-    sh::tween::moveTo(bottle, home.position(), 1)
-        .ease(sh::Ease::Linear)
-        .delay(0.7)
-        .onComplete(*this, [this] {
-            makeDraggable(tool(1), false);
-            praise(engine());
-        });
-}
-
-void Bedroom::towelOut(sh::ObjectRef towel) {
-    const sh::ObjectRef home =
-        sceneObject(engine(), silhouetteName(towel.name()), "the towel's place");
-    sh::tween::moveTo(towel, home.position(), 1)
-        .ease(sh::Ease::Linear)
-        .delay(0.7)
-        .onComplete(*this,
-                    [this] { closeTask(mirrorClean, windowDirtButton, windowPopup, checkMirror); });
-}
-
-void Bedroom::closeTask(sh::ObjectRef view, sh::ObjectRef dirtButton, sh::ObjectRef popup,
-                        bool& done) {
+// After the waste: the dustbin leaves, the vacuum cleaner comes and cleans the floor.
+sh::Sequence Bedroom::floor() {
+    using sh::tween::finished;
     praise(engine());
-    flash(fadeScene, Flash::White, 0.2, *this, [this, view, dirtButton, popup, &done] {
-        dirtButton.setActive(false);
-        popup.setActive(false);
-        // Back to the room: a close-up left open would cover the next task's close-up.
-        view.setActive(false);
-        flash(fadeScene, Flash::Clear, 0.5, *this, [this, &done] {
-            TaskButtons::enableAll(Buttons);
-            done = true;
-        });
-    });
+    co_await finished(sh::tween::moveTo(dustbin, kDustbinOut, 1).ease(sh::Ease::OutBack).delay(1));
+    co_await finished(sh::tween::moveTo(vaccumCleaner, kCleanerIn, 1).ease(sh::Ease::OutBack));
+    vaccumCleaner.addComponent<VaccumCleanerDrag>();
+    co_await floorVacuumed;
+    const sh::Vec3 out{vaccumCleaner.localPosition().x, kCleanerOutY, 0};
+    co_await finished(sh::tween::moveTo(vaccumCleaner, out, 1).ease(sh::Ease::OutBack).delay(1));
+    praise(engine());
+}
+
+// The spray bottle sprays the mirror and goes home; the towel rubs it clean and goes home.
+sh::Sequence Bedroom::mirror() {
+    using sh::tween::finished;
+    const sh::ObjectRef bottle = sceneObject(engine(), "tool1", "the spray");
+    const sh::ObjectRef towel = sceneObject(engine(), "tool2", "the towel");
+    co_await sprayOnMirror;
+    co_await finished(
+        sh::tween::localMoveTo(bottle, kSprayingSpot, 1).ease(sh::Ease::Linear).delay(0.5));
+    if (bottle.childCount() > 1)
+        playParticles(bottle.child(1), "the spray");
+    else
+        engine().log().error("scene fault: the spray bottle has no mist child");
+    playAudio(sceneObject(engine(), "spray", "the spray"), "the spray");
+    co_await sh::Seconds{kSpraySeconds};
+    if (bottle.childCount() > 1) stopParticles(bottle.child(1), "the spray");
+    const sh::ObjectRef bottleHome = sceneObject(engine(), "tool1_a", "the end of the spray");
+    co_await finished(
+        sh::tween::moveTo(bottle, bottleHome.position(), 1).ease(sh::Ease::Linear).delay(0.7));
+    makeDraggable<BedroomDrag>(tool(1), Pulse::Off);
+    praise(engine());
+
+    co_await mirrorRubbed;
+    const sh::ObjectRef towelHome = sceneObject(engine(), "tool2_a", "the towel's place");
+    co_await finished(
+        sh::tween::moveTo(towel, towelHome.position(), 1).ease(sh::Ease::Linear).delay(0.7));
+    praise(engine());
 }
 
 void Bedroom::next() {
     engine().loadScene(1);
-}
-
-void Bedroom::makeDraggable(sh::ObjectRef obj, bool pulse) {
-    if (!obj.require("make draggable")) return;
-    obj.addComponent<BedroomDrag>();
-    if (pulse) obj.addComponent<ScaleBtnEffect>();
 }
 
 sh::ObjectRef Bedroom::tool(size_t index) const {

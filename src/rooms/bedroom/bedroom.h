@@ -1,15 +1,17 @@
 #pragma once
-// The bedroom's controller. The room is cleaned in three stages: the tidy-up (17 items dragged
-// onto their silhouettes), then the floor (8 pieces of waste into the dustbin, then the vacuum
-// cleaner) and the mirror (the spray bottle, then the towel) in either order, each opened by its
-// task button. Progress is read every frame from the child counts of "allitems" and the dustbin;
-// each reaction is latched in the frame its check succeeds.
+// The bedroom's controller (scene type "Bedroom"). The room is cleaned in three stages: its own
+// tidy-up (17 items dragged onto their silhouettes, counted under "allitems"), which wakes the
+// task buttons, then the two tasks of its table in bedroom.cpp in either order: the floor (8
+// pieces of waste into the dustbin, then the vacuum cleaner) and the mirror (the spray bottle,
+// then the towel).
 
 #include <cstdint>
 #include <vector>
 
 #include "mechanics/task_buttons.h"
 #include "platform/engine/component_type.h"
+#include "platform/engine/sequence.h"
+#include "rooms/common/room_tasks.h"
 
 namespace game {
 
@@ -54,46 +56,34 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     std::vector<sh::ObjectRef> cleaningTools;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void TapFloor(int32_t num);
-    // The spray bottle reached the mirror.
-    void srpayBottle(sh::ObjectRef sprayBottle);
-    // Called by name 1.5 s after the spray starts.
-    void sprayDone();
-    // The towel has rubbed the mirror clean.
-    void towelOut(sh::ObjectRef towel);
+    void TapFloor(int32_t num) { tasks_.press(num); }
     // The vacuum cleaner has cleaned the floor.
-    void cleanerOut();
+    void cleanerOut() { floorVacuumed.fire(); }
     // Next button handler: back to the room selection.
     void next();
 
+    // The tools' hand-overs, fired by their drag components.
+    sh::Signal sprayOnMirror;  // the spray bottle reached the mirror
+    sh::Signal mirrorRubbed;   // the towel rubbed the mirror clean
+    sh::Signal floorVacuumed;  // the vacuum cleaner took the last of the floor dirt
+
     // Stages, for tests and tools.
-    bool itemsCounted() const { return countItems; }
-    bool wasteCounted() const { return dustibWasteCheck; }
-    bool floorDone() const { return checkFloor; }
-    bool mirrorDone() const { return checkMirror; }
-    bool roomDone() const { return checkBoth; }
+    bool itemsPlaced() const { return itemsPlaced_; }
+    bool floorDone() const { return tasks_.closed("floor_button"); }
+    bool mirrorDone() const { return tasks_.closed("mirror_button"); }
+    bool roomDone() const { return tasks_.roomDone(); }
 
     void start() override;
     void update() override;
 
   private:
-    void openFloor();
-    void openMirror();
-    void sendDustbinAway();
-    // The end of a task: praise, a white flash, the close-up, its dirt and popup hidden, a clear
-    // flash, the remaining buttons enabled and `done` set.
-    void closeTask(sh::ObjectRef view, sh::ObjectRef dirtButton, sh::ObjectRef popup, bool& done);
-    // Makes `obj` draggable with the bedroom drag, and pulsing when `pulse`.
-    void makeDraggable(sh::ObjectRef obj, bool pulse);
+    sh::Sequence floor();
+    sh::Sequence mirror();
     sh::ObjectRef tool(size_t index) const;
 
-    bool countItems = false;
-    bool dustibWasteCheck = false;
-    sh::ObjectRef buttonNames;
-    bool checkFloor = false;
-    bool checkMirror = false;
-    bool checkBoth = false;
+    bool itemsPlaced_ = false;
     sh::ObjectRef allItems_;
+    RoomTasks tasks_;
 };
 
 }  // namespace game

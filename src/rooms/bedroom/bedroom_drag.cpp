@@ -15,17 +15,23 @@ namespace {
 
 constexpr float kRubStep = 0.05f;
 
-void callBedroom(sh::Engine& engine, void (Bedroom::*call)(sh::ObjectRef), sh::ObjectRef tool) {
-    if (auto* room = partOf<Bedroom>(sceneObject(engine, "Bedroom", "a tool's call"), "a tool's call"))
-        (room->*call)(tool);
+// Tells the bedroom's mirror task that this tool's step is done.
+void handOverTo(sh::Engine& engine, sh::Signal Bedroom::*step) {
+    if (auto* room =
+            partOf<Bedroom>(sceneObject(engine, "Bedroom", "a tool's call"), "a tool's call"))
+        (room->*step).fire();
 }
 
 }  // namespace
 
-bool insideMirrorArea(sh::Vec3 p) { return p.x > -1.38f && p.x < 2.17f && p.y > -2.31f && p.y < 2.2f; }
+bool insideMirrorArea(sh::Vec3 p) {
+    return p.x > -1.38f && p.x < 2.17f && p.y > -2.31f && p.y < 2.2f;
+}
 
 // The rooms attach this at run time; what it needs in the bedroom the controller declares.
-void BedroomDrag::lookups(sh::Lookups& l) { pickSoundLookups(l); }
+void BedroomDrag::lookups(sh::Lookups& l) {
+    pickSoundLookups(l);
+}
 
 void BedroomDrag::awake() {
     if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
@@ -86,7 +92,7 @@ void BedroomDrag::finish() {
 void BedroomDrag::sprayWhenOnMirror() {
     if (!insideMirrorArea(object().position())) return;
     finish();
-    callBedroom(engine(), &Bedroom::srpayBottle, object());
+    handOverTo(engine(), &Bedroom::sprayOnMirror);
 }
 
 void BedroomDrag::rubMirror() {
@@ -101,7 +107,7 @@ void BedroomDrag::rubMirror() {
     }
     finish();
     if (audioPlaying(rubbing, "rubbing sound")) stopAudio(rubbing, "rubbing sound");
-    callBedroom(engine(), &Bedroom::towelOut, object());
+    handOverTo(engine(), &Bedroom::mirrorRubbed);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@
 namespace game {
 
 class BedroomDrag : public sh::ComponentOf<BedroomDrag>, public DragNotifications {
-public:
+  public:
     static constexpr const char* kTypeName = "BedroomDrag";
     template <class V>
     void fields(V& v) {
@@ -29,7 +29,6 @@ public:
     int32_t a = 0;
     sh::Vec3 cpos;
 
-
     // Places item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
     void Place_Items(const std::string& firstObj, const std::string& secObj);
 
@@ -41,7 +40,7 @@ public:
     void onPointerDrag() override;
     void onPointerUp() override;
 
-private:
+  private:
     // Ends the drag for good: no more presses, drawn with the room again.
     void finish();
     void sprayWhenOnMirror();

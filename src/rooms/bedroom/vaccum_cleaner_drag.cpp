@@ -70,7 +70,7 @@ void VaccumCleanerDrag::clean() {
     stopParticles(dustOf(self), "the cleaner's dust");
     if (auto* room = partOf<Bedroom>(sceneObject(engine(), "Bedroom", "the cleaner's call"),
                                      "the cleaner's call"))
-        room->cleanerOut();
+        room->floorVacuumed.fire();
 }
 
 void VaccumCleanerDrag::onPointerUp() {

@@ -13,7 +13,7 @@
 namespace game {
 
 class VaccumCleanerDrag : public sh::ComponentOf<VaccumCleanerDrag>, public DragNotifications {
-public:
+  public:
     static constexpr const char* kTypeName = "VaccumCleanerDrag";
     template <class V>
     void fields(V& v) {
@@ -25,7 +25,6 @@ public:
     int32_t a = 0;
     sh::Vec3 cpos;
 
-
     sh::Vec3 restPosition() const { return pos; }
 
     void awake() override;
@@ -33,7 +32,7 @@ public:
     void onPointerDrag() override;
     void onPointerUp() override;
 
-private:
+  private:
     void clean();
 
     sh::Vec3 screenPoint;

@@ -11,6 +11,8 @@ void playPickSound(sh::Engine& engine) {
     playAudio(engine.find("random" + std::to_string(n)), "pick-up sound");
 }
 
-void pickSoundLookups(sh::Lookups& l) { l.numbered("random", 1, kPickSounds, "AudioSource"); }
+void pickSoundLookups(sh::Lookups& l) {
+    l.numbered("random", 1, kPickSounds, "AudioSource");
+}
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "rooms/common/room_done.h"
 
+#include "flow/clean_rooms.h"
 #include "rooms/common/scene_parts.h"
 
 namespace game {
 
 void showRoomDone(sh::Engine& engine, std::string_view message, sh::ObjectRef nextButton) {
     engine.log().print(message);
+    markRoomClean(engine, engine.activeSceneName());
     nextButton.setActive(true);
     const sh::ObjectRef stars = sceneObject(engine, "stars", "the room's end");
     playParticles(stars, "the room's end");

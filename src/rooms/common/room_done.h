@@ -1,6 +1,6 @@
 #pragma once
 // How every room shows that it is clean: its message in the log, the next button, and the
-// "stars" burst with its sound.
+// "stars" burst with its sound. The room is remembered as clean for the room selection.
 
 #include <string_view>
 

@@ -14,7 +14,8 @@ namespace game {
 // The object named `name`; none, with the fault logged, when the scene lacks it.
 sh::ObjectRef sceneObject(sh::Engine& engine, std::string_view name, std::string_view use);
 
-// Child `index` of `obj`, such as a close-up's group; none, with the fault logged, when obj lacks it.
+// Child `index` of `obj`, such as a close-up's group; none, with the fault logged, when obj lacks
+// it.
 sh::ObjectRef childOf(sh::ObjectRef obj, int index, std::string_view use);
 
 // The component T of `obj`; nullptr, with the fault logged, when obj is gone or lacks it.
@@ -22,8 +23,8 @@ template <class T>
 T* partOf(sh::ObjectRef obj, std::string_view use) {
     if (!obj.require(std::string(use).c_str())) return nullptr;
     if (T* t = obj.getComponent<T>()) return t;
-    obj.engine()->log().error("scene fault: '" + obj.name() + "' has no " + T::kTypeName +
-                              " for " + std::string(use));
+    obj.engine()->log().error("scene fault: '" + obj.name() + "' has no " + T::kTypeName + " for " +
+                              std::string(use));
     return nullptr;
 }
 

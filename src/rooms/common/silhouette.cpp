@@ -5,13 +5,17 @@
 
 namespace game {
 
-std::string silhouetteName(std::string_view item) { return std::string(item) + "_a"; }
+std::string silhouetteName(std::string_view item) {
+    return std::string(item) + "_a";
+}
 
 void showShadow(sh::ObjectRef silhouette, float alpha) {
     setSpriteColor(silhouette, {0, 0, 0, alpha});
 }
 
-void hideSilhouette(sh::ObjectRef silhouette) { setSpriteColor(silhouette, kSilhouetteHidden); }
+void hideSilhouette(sh::ObjectRef silhouette) {
+    setSpriteColor(silhouette, kSilhouetteHidden);
+}
 
 void lightUp(sh::ObjectRef silhouette) {
     sh::tween::colorTo(silhouette, {1, 1, 1, 1}, kLightUpSeconds);

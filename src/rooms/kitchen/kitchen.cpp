@@ -1,6 +1,7 @@
 #include "rooms/kitchen/kitchen.h"
 
 #include <string>
+#include <vector>
 
 #include "ads/mob_ads_network.h"
 #include "effects/scale_btn_effect.h"
@@ -8,12 +9,12 @@
 #include "platform/engine/box_collider.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/tween/tween.h"
-#include "rooms/common/flash.h"
+#include "platform/tween/tween_wait.h"
+#include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
-#include "rooms/common/task_choice.h"
 #include "rooms/kitchen/kitchen_drag.h"
 
 namespace game {
@@ -41,16 +42,9 @@ void setBoxEnabled(sh::ObjectRef obj, bool on, const char* use) {
 
 }  // namespace
 
-void makeKitchenDraggable(sh::ObjectRef obj) {
-    if (!obj.require("make draggable")) return;
-    obj.addComponent<KitchenDrag>();
-    obj.addComponent<ScaleBtnEffect>();
-}
-
 void Kitchen::handlers(sh::HandlerTable<Kitchen>& h) {
     h.add("KitchenButtons", &Kitchen::KitchenButtons);
     h.add("next", &Kitchen::next);
-    h.add("StopPar", &Kitchen::StopPar);
     h.add("tapNull", &Kitchen::tapNull);
 }
 
@@ -70,83 +64,42 @@ void Kitchen::lookups(sh::Lookups& l) {
 }
 
 void Kitchen::start() {
-    countFridgeItems = countKitchenItems = false;
     itemsCount(engine()) = 0;
     bowlCleanCount(engine()) = 1;
-    kitchenCleanCheck1 = kitchenCleanCheck2 = kitchenCleanCheck3 = kitchenCleanCheckAll = false;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
     GameManager::Instance(engine()).bowlCheck = true;
-    allFridgeItems_ = childOf(fridgePopup, 0, "the fridge count");
-    allKitchenItems_ = childOf(shelfPopup, 0, "the shelf count");
-}
-
-void Kitchen::update() {
-    if (allFridgeItems_ && groupFull(allFridgeItems_, kFridgeItems) && !countFridgeItems) {
-        engine().log().print("fridge items placedd");
-        closeTask(
-            [this] {
-                fridgePopup.setActive(false);
-                fridgeClean.setActive(true);
-                fridgeDirtButton.setActive(false);
-            },
-            kitchenCleanCheck1);
-        countFridgeItems = true;
-    }
-    if (allKitchenItems_ && groupFull(allKitchenItems_, kKitchenItems) && !countKitchenItems) {
-        closeTask(
-            [this] {
-                shelfPopup.setActive(false);
-                shelfClean.setActive(true);
-                shelfDirtButton.setActive(false);
-            },
-            kitchenCleanCheck2);
-        countKitchenItems = true;
-    }
-    if (kitchenCleanCheck1 && kitchenCleanCheck2 && kitchenCleanCheck3 && !kitchenCleanCheckAll) {
-        showRoomDone(engine(), "scene ended", nextButton);
-        kitchenCleanCheckAll = true;
-    }
-}
-
-void Kitchen::KitchenButtons(int32_t num) {
-    const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
-    if (!pressed) return;
-    buttonNames = pressed;
-    const auto task = chooseTask<Task>(engine(), pressed, "kitchen",
-                                       {{"fridge-button", Task::Fridge},
-                                        {"sink-button", Task::Sink},
-                                        {"shelf-button", Task::Shelf}});
-    if (!task) return;
-    flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
-}
-
-void Kitchen::open(Task task) {
-    const sh::ObjectRef view = task == Task::Fridge ? fridgePopup
-                               : task == Task::Sink ? sinkPopup
-                                                    : shelfPopup;
-    view.setActive(true);
-    setOverlayBlocking(fadeScene, false);
-    flash(fadeScene, Flash::Clear, 0.5, *this, [this, task] {
-        if (task == Task::Shelf) {
-            makeDraggable(task);
-            return;
-        }
-        const sh::ObjectRef tray = task == Task::Fridge ? grid : gridKitchen;
-        sh::tween::moveTo(tray, task == Task::Fridge ? kFoodTrayIn : kBowlTrayIn, 0.7)
-            .ease(sh::Ease::OutBack)
-            .delay(0.3)
-            .onComplete(*this, [this, task] { makeDraggable(task); });
-    });
-}
-
-void Kitchen::makeDraggable(Task task) {
-    if (task == Task::Sink) {
-        makeKitchenDraggable(bowlInWork());
-        return;
-    }
-    for (const sh::ObjectRef& obj : task == Task::Fridge ? fridgItems : kitchenItems)
-        makeKitchenDraggable(obj);
+    tasks_.setUp({.owner = this,
+                  .fadeScene = fadeScene,
+                  .buttons = &Buttons,
+                  .nextButton = nextButton,
+                  .room = "kitchen",
+                  .doneLog = "scene ended"},
+                 {
+                     {.button = "fridge-button",
+                      .view = fridgePopup,
+                      .tray = {grid, kFoodTrayIn},
+                      .begin = [this] { makeDraggable<KitchenDrag>(fridgItems); },
+                      .group = childOf(fridgePopup, 0, "the fridge count"),
+                      .total = kFridgeItems,
+                      .placedLog = "fridge items placedd",
+                      .hide = {fridgePopup, fridgeDirtButton},
+                      .show = {fridgeClean}},
+                     {.button = "shelf-button",
+                      .view = shelfPopup,
+                      .begin = [this] { makeDraggable<KitchenDrag>(kitchenItems); },
+                      .group = childOf(shelfPopup, 0, "the shelf count"),
+                      .total = kKitchenItems,
+                      .hide = {shelfPopup, shelfDirtButton},
+                      .show = {shelfClean}},
+                     {.button = "sink-button",
+                      .view = sinkPopup,
+                      .tray = {gridKitchen, kBowlTrayIn},
+                      .steps = [this] { return washUp(); },
+                      .hide = {sinkPopup, sinkDirtButton},
+                      .show = {sinkClean},
+                      .closeDelay = 0.5},
+                 });
 }
 
 sh::ObjectRef Kitchen::bowlInWork() const {
@@ -156,9 +109,20 @@ sh::ObjectRef Kitchen::bowlInWork() const {
     return {};
 }
 
-void Kitchen::bowlPos(sh::ObjectRef bowl) {
-    sh::tween::scaleTo(bowl, kBowlInSinkScale, 0.7).delay(0.3);
-    sh::tween::localMoveTo(bowl, kBowlInSink, 0.7).delay(0.3).onComplete(*this, [this, bowl] {
+// The sink, bowl after bowl; bowlCleanCount names the bowl in work for the drag component.
+sh::Sequence Kitchen::washUp() {
+    using sh::tween::finished;
+    const sh::ObjectRef tap = sceneObject(engine(), "water-null", "the tap");
+    const sh::ObjectRef waterDrops = sceneObject(engine(), "waterpar", "the water");
+    const sh::ObjectRef waterSound = sceneObject(engine(), "watersound", "the water");
+    for (;;) {
+        const sh::ObjectRef bowl = bowlInWork();
+
+        // Carried into the sink.
+        makeDraggable<KitchenDrag>(bowl);
+        co_await bowlInSink;
+        sh::tween::scaleTo(bowl, kBowlInSinkScale, 0.7).delay(0.3);
+        co_await finished(sh::tween::localMoveTo(bowl, kBowlInSink, 0.7).delay(0.3));
         praise(engine());
         setSortingLayer(bowl, "Default");
         if (auto* s = partOf<sh::SpriteRenderer>(bowl, "the bowl in the sink"))
@@ -169,97 +133,61 @@ void Kitchen::bowlPos(sh::ObjectRef bowl) {
             if (auto* s = partOf<sh::SpriteRenderer>(layer, "the bowl in the sink"))
                 s->sortingOrder = 23 + i;
         }
-        sh::tween::localMoveTo(dishWasher, kBottleIn, 0.7)
-            .ease(sh::Ease::OutBack)
-            .onComplete(*this, [this] { makeKitchenDraggable(dishWasher); });
-    });
-}
 
-void Kitchen::dishWasherPlace(sh::ObjectRef dishwasher) {
-    sh::tween::localRotateBy(dishwasher, kBottleTip, 0.7).delay(0.3);
-    sh::tween::localMoveTo(dishwasher, kBottlePouring, 0.7)
-        .delay(0.3)
-        .onComplete(*this, [this, dishwasher] {
-            praise(engine());
-            playParticles(childOf(dishwasher, 0, "the pouring"), "the pouring");
-            invoke("StopPar", kPourSeconds);
-        });
-}
-
-void Kitchen::StopPar() {
-    stopParticles(childOf(dishWasher, 0, "the end of the pouring"), "the end of the pouring");
-    sh::tween::localRotateTo(dishWasher, {0, 0, 0}, 0.7);
-    sh::tween::localMoveTo(dishWasher, kBottleOut, 0.7).onComplete(*this, [this] {
-        sh::tween::localMoveTo(sponge, kSpongeIn, 0.7).onComplete(*this, [this] {
-            setBoxEnabled(sponge, true, "the sponge");
-            makeKitchenDraggable(sponge);
-        });
-    });
-}
-
-void Kitchen::spongeOut(sh::ObjectRef usedSponge) {
-    const sh::Vec3 out{kToolOutX, usedSponge.localPosition().y, 0};
-    sh::tween::localMoveTo(usedSponge, out, 0.7).delay(0.3).onComplete(*this, [this] {
+        // Soap poured in.
+        co_await finished(
+            sh::tween::localMoveTo(dishWasher, kBottleIn, 0.7).ease(sh::Ease::OutBack));
+        makeDraggable<KitchenDrag>(dishWasher);
+        co_await bottleOverSink;
+        sh::tween::localRotateBy(dishWasher, kBottleTip, 0.7).delay(0.3);
+        co_await finished(sh::tween::localMoveTo(dishWasher, kBottlePouring, 0.7).delay(0.3));
         praise(engine());
+        playParticles(childOf(dishWasher, 0, "the pouring"), "the pouring");
+        co_await sh::Seconds{kPourSeconds};
+        stopParticles(childOf(dishWasher, 0, "the end of the pouring"), "the end of the pouring");
+        sh::tween::localRotateTo(dishWasher, {0, 0, 0}, 0.7);
+        co_await finished(sh::tween::localMoveTo(dishWasher, kBottleOut, 0.7));
+
+        // Scrubbed with the sponge.
+        co_await finished(sh::tween::localMoveTo(sponge, kSpongeIn, 0.7));
+        setBoxEnabled(sponge, true, "the sponge");
+        makeDraggable<KitchenDrag>(sponge);
+        co_await bowlScrubbed;
+        const sh::Vec3 spongeOut{kToolOutX, sponge.localPosition().y, 0};
+        co_await finished(sh::tween::localMoveTo(sponge, spongeOut, 0.7).delay(0.3));
+        praise(engine());
+
+        // The tap opened.
         arrow.setActive(true);
-        const sh::ObjectRef tap = sceneObject(engine(), "water-null", "the tap");
         if (auto* button = partOf<SpriteButton>(tap, "the tap")) button->setEnabled(true);
         setBoxEnabled(tap, true, "the tap");
-    });
-}
+        co_await tapOpened;
+        arrow.setActive(false);
+        if (auto* button = partOf<SpriteButton>(tap, "the tap")) button->setEnabled(false);
+        setBoxEnabled(tap, false, "the tap");
+        playParticles(waterDrops, "the water");
+        playAudio(waterSound, "the water");
+        const sh::ObjectRef water = sceneObject(engine(), "water-layer", "the water");
+        co_await finished(sh::tween::localMoveTo(water, kWaterUp, 1).delay(1.5));
 
-void Kitchen::tapNull() {
-    arrow.setActive(false);
-    const sh::ObjectRef tap = sceneObject(engine(), "water-null", "the tap");
-    if (auto* button = partOf<SpriteButton>(tap, "the tap")) button->setEnabled(false);
-    setBoxEnabled(tap, false, "the tap");
-    playParticles(sceneObject(engine(), "waterpar", "the water"), "the water");
-    playAudio(sceneObject(engine(), "watersound", "the water"), "the water");
-    const sh::ObjectRef water = sceneObject(engine(), "water-layer", "the water");
-    sh::tween::localMoveTo(water, kWaterUp, 1).delay(1.5).onComplete(*this, [this] {
-        const sh::ObjectRef bowl = bowlInWork();
-        if (!bowl) return;
+        // Rinsed under the water.
         bowl.addComponent<KitchenDrag>();
         setBoxEnabled(bowl, true, "the rinse");
         bowl.addComponent<ScaleBtnEffect>();
-    });
-}
+        co_await bowlRinsed;
 
-void Kitchen::bowlWashedOut(sh::ObjectRef washedBowl) {
-    const bool last = ++bowlCleanCount(engine()) >= kBowls + 1;
-    if (last) engine().log().print("washing bowls completed");
-    stopParticles(sceneObject(engine(), "waterpar", "the water"), "the water");
-    stopAudio(sceneObject(engine(), "watersound", "the water"), "the water");
-    if (last) praise(engine());
-    const sh::Vec3 out{kBowlOutX, washedBowl.localPosition().y, 0};
-    sh::tween::localMoveTo(washedBowl, out, 1)
-        .delay(0.3)
-        .ease(sh::Ease::InOutElastic)
-        .onComplete(*this, [this, last] {
-            if (!last) {
-                GameManager::Instance(engine()).bowlCheck = true;
-                makeKitchenDraggable(bowlInWork());
-                return;
-            }
-            flash(fadeScene, Flash::White, 0.5, *this, [this] {
-                sinkPopup.setActive(false);
-                sinkClean.setActive(true);
-                sinkDirtButton.setActive(false);
-                setOverlayBlocking(fadeScene, false);
-                flash(fadeScene, Flash::Clear, 0.5, *this, [this] {
-                    TaskButtons::enableAll(Buttons);
-                    kitchenCleanCheck3 = true;
-                });
-            });
-        });
-}
-
-void Kitchen::closeTask(std::function<void()> swap, bool& done) {
-    praise(engine());
-    closeWithFlashes(fadeScene, *this, std::move(swap), [this, &done] {
-        TaskButtons::enableAll(Buttons);
-        done = true;
-    });
+        // Slid out.
+        const bool last = ++bowlCleanCount(engine()) >= kBowls + 1;
+        if (last) engine().log().print("washing bowls completed");
+        stopParticles(waterDrops, "the water");
+        stopAudio(waterSound, "the water");
+        if (last) praise(engine());
+        const sh::Vec3 out{kBowlOutX, bowl.localPosition().y, 0};
+        co_await finished(
+            sh::tween::localMoveTo(bowl, out, 1).delay(0.3).ease(sh::Ease::InOutElastic));
+        if (last) co_return;
+        GameManager::Instance(engine()).bowlCheck = true;
+    }
 }
 
 void Kitchen::next() {

@@ -1,18 +1,17 @@
 #pragma once
-// The kitchen's controller. Three tasks, in any order, each opened by its task button: the fridge
-// (7 food items onto their silhouettes, counted under "allFridgeItems"), the shelf (7 kitchen
-// items, counted under "allKitchenItems") and the sink (5 bowls washed one after the other:
-// carried in, liquid poured, scrubbed with the sponge, rinsed under the tap). Counts are read
-// every frame; each reaction is latched in the frame its check succeeds.
+// The kitchen's controller (scene type "Kitchen"). Its tasks are the table in kitchen.cpp: the
+// fridge (7 food items onto their silhouettes, counted under "allFridgeItems"), the shelf (7
+// kitchen items, counted under "allKitchenItems") and the sink, whose washing-up is the kitchen's
+// own sequence: five bowls, each carried in, soaped, scrubbed, rinsed under the tap and slid out.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "mechanics/task_buttons.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/math.h"
+#include "platform/engine/sequence.h"
+#include "rooms/common/room_tasks.h"
 
 namespace game {
 
@@ -81,52 +80,35 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
     std::vector<sh::ObjectRef> kitchenBowls;  // in washing order
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void KitchenButtons(int32_t num);
+    void KitchenButtons(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
+    // The tap's button handler: the water runs.
+    void tapNull() { tapOpened.fire(); }
 
-    // The washing-up steps, called by the drag component and the tap.
-    void bowlPos(sh::ObjectRef bowl);
-    void dishWasherPlace(sh::ObjectRef dishwasher);
-    void StopPar();
-    void spongeOut(sh::ObjectRef sponge);
-    void tapNull();
-    void bowlWashedOut(sh::ObjectRef washedBowl);
+    // The washing-up's hand-overs, fired by the drag component.
+    sh::Signal bowlInSink;      // the dirty bowl was carried into the sink
+    sh::Signal bottleOverSink;  // the liquid bottle reached the sink
+    sh::Signal bowlScrubbed;    // the sponge turned all the dirt into foam
+    sh::Signal bowlRinsed;      // the water washed the foam off
 
     // The bowl in work; none, with the scene's fault logged, when the list is too short.
     sh::ObjectRef bowlInWork() const;
 
     // Stages, for tests and tools.
-    bool fridgeDone() const { return kitchenCleanCheck1; }
-    bool shelfDone() const { return kitchenCleanCheck2; }
-    bool sinkDone() const { return kitchenCleanCheck3; }
-    bool roomDone() const { return kitchenCleanCheckAll; }
+    bool fridgeDone() const { return tasks_.closed("fridge-button"); }
+    bool shelfDone() const { return tasks_.closed("shelf-button"); }
+    bool sinkDone() const { return tasks_.closed("sink-button"); }
+    bool roomDone() const { return tasks_.roomDone(); }
 
     void start() override;
-    void update() override;
+    void update() override { tasks_.update(); }
 
   private:
-    enum class Task { Fridge, Shelf, Sink };
-    // The close-up shown, a clear flash, the tray brought in (none for the shelf), then the
-    // task's objects made draggable and pulsing.
-    void open(Task task);
-    void makeDraggable(Task task);
-    // Praise, a white flash, `swap` (close-up and dirt away, clean look in), a clear flash, then
-    // the remaining buttons enabled and `done` set.
-    void closeTask(std::function<void()> swap, bool& done);
+    sh::Sequence washUp();
 
-    sh::ObjectRef buttonNames;
-    bool countFridgeItems = false;
-    bool countKitchenItems = false;
-    bool kitchenCleanCheck1 = false;
-    bool kitchenCleanCheck2 = false;
-    bool kitchenCleanCheck3 = false;
-    bool kitchenCleanCheckAll = false;
-    sh::ObjectRef allFridgeItems_;
-    sh::ObjectRef allKitchenItems_;
+    sh::Signal tapOpened;
+    RoomTasks tasks_;
 };
-
-// Attaches the kitchen's drag component and the pulse to `obj`.
-void makeKitchenDraggable(sh::ObjectRef obj);
 
 }  // namespace game

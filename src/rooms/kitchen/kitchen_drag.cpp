@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/sprite_renderer.h"
 #include "rooms/common/drag_motion.h"
+#include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/pick_sound.h"
 #include "rooms/common/placing.h"
@@ -19,16 +20,23 @@ namespace {
 
 constexpr int kShelfItemsBeforePan = 6;
 
-void callKitchen(sh::Engine& engine, void (Kitchen::*call)(sh::ObjectRef), sh::ObjectRef obj) {
+// Tells the kitchen's washing-up that this step is done.
+void handOverTo(sh::Engine& engine, sh::Signal Kitchen::*step) {
     if (auto* room = partOf<Kitchen>(sceneObject(engine, "Kitchen", "a hand-over"), "a hand-over"))
-        (room->*call)(obj);
+        (room->*step).fire();
 }
 
 }  // namespace
 
-bool insideSinkArea(sh::Vec3 p) { return p.x > -2.26f && p.x < 2.55f && p.y > -1.05f && p.y < 1.74f; }
-bool insideWaterArea(sh::Vec3 p) { return p.x > -1.27f && p.x < 0.71f && p.y > -0.25f && p.y < 1.18f; }
-bool insideScrubArea(sh::Vec3 p) { return p.x > -1.38f && p.x < 2.17f && p.y > -2.31f && p.y < 2.2f; }
+bool insideSinkArea(sh::Vec3 p) {
+    return p.x > -2.26f && p.x < 2.55f && p.y > -1.05f && p.y < 1.74f;
+}
+bool insideWaterArea(sh::Vec3 p) {
+    return p.x > -1.27f && p.x < 0.71f && p.y > -0.25f && p.y < 1.18f;
+}
+bool insideScrubArea(sh::Vec3 p) {
+    return p.x > -1.38f && p.x < 2.17f && p.y > -2.31f && p.y < 2.2f;
+}
 
 // The kitchen attaches this at run time; it declares the rest of what this needs.
 void KitchenDrag::lookups(sh::Lookups& l) {
@@ -42,8 +50,8 @@ void KitchenDrag::lookups(sh::Lookups& l) {
 void KitchenDrag::awake() {
     if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
     pos = object().localPosition();
-    var = sh::CompRef<Kitchen>(partOf<Kitchen>(sceneObject(engine(), "Kitchen", "a kitchen drag"),
-                                               "a kitchen drag"));
+    var = sh::CompRef<Kitchen>(
+        partOf<Kitchen>(sceneObject(engine(), "Kitchen", "a kitchen drag"), "a kitchen drag"));
 }
 
 bool KitchenDrag::hasSilhouette() const {
@@ -60,7 +68,8 @@ void KitchenDrag::onPointerDown() {
         setSortingLayer(self, "ConsentButtons");
     } else if (self.compareTag("KitchenBowls")) {
         setSortingLayer(self, "ConsentButtons");
-        for (int i = 0; i < self.childCount(); ++i) setSortingLayer(self.child(i), "ConsentButtons");
+        for (int i = 0; i < self.childCount(); ++i)
+            setSortingLayer(self.child(i), "ConsentButtons");
     } else if (self.name() == "dish-wash-liquid") {
         setSortingLayer(self, "ConsentButtons");
     }
@@ -71,8 +80,7 @@ void KitchenDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
     if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
     const bool moved = sampleMovement(a, cpos, self.position());
-    if (self.compareTag("FridgeItems"))
-        Place_FridgeItems(self.name(), silhouetteName(self.name()));
+    if (self.compareTag("FridgeItems")) Place_FridgeItems(self.name(), silhouetteName(self.name()));
     if (self.compareTag("KitchenItems"))
         Place_KitchenItems(self.name(), silhouetteName(self.name()));
     if (self.compareTag("KitchenBowls")) carryBowl(moved);
@@ -116,8 +124,9 @@ void KitchenDrag::Place_FridgeItems(const std::string& firstObj, const std::stri
 
 void KitchenDrag::Place_KitchenItems(const std::string& firstObj, const std::string& secObj) {
     if (!place(firstObj, secObj, "allKitchenItems")) return;
-    if (groupFull(sceneObject(engine(), "allKitchenItems", "the last shelf item"), kShelfItemsBeforePan))
-        makeKitchenDraggable(sceneObject(engine(), "pan2", "the last shelf item"));
+    if (groupFull(sceneObject(engine(), "allKitchenItems", "the last shelf item"),
+                  kShelfItemsBeforePan))
+        makeDraggable<KitchenDrag>(sceneObject(engine(), "pan2", "the last shelf item"));
 }
 
 void KitchenDrag::handOver(bool keepCollider) {
@@ -135,7 +144,7 @@ void KitchenDrag::carryBowl(bool moved) {
         ScaleBtnEffect::removeFrom(self);
         if (auto* box = self.getComponent<sh::BoxCollider>()) box->setEnabled(false);
         game.bowlCheck = false;
-        callKitchen(engine(), &Kitchen::bowlPos, self);
+        handOverTo(engine(), &Kitchen::bowlInSink);
         return;
     }
     if (!moved || !insideWaterArea(self.position()) || !var) return;
@@ -147,13 +156,13 @@ void KitchenDrag::carryBowl(bool moved) {
         return;
     }
     handOver(false);
-    callKitchen(engine(), &Kitchen::bowlWashedOut, self);
+    handOverTo(engine(), &Kitchen::bowlRinsed);
 }
 
 void KitchenDrag::pourWhenOverSink() {
     if (!insideSinkArea(object().position())) return;
     handOver(true);
-    callKitchen(engine(), &Kitchen::dishWasherPlace, object());
+    handOverTo(engine(), &Kitchen::bottleOverSink);
 }
 
 void KitchenDrag::scrub(bool moved) {
@@ -172,7 +181,7 @@ void KitchenDrag::scrub(bool moved) {
     handOver(true);
     if (auto* box = object().getComponent<sh::BoxCollider>()) box->setEnabled(false);
     setSortingLayer(object(), "Default");
-    callKitchen(engine(), &Kitchen::spongeOut, object());
+    handOverTo(engine(), &Kitchen::bowlScrubbed);
 }
 
 }  // namespace game

@@ -8,13 +8,13 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_wait.h"
 #include "rooms/bedroom/bedroom_drag.h"
-#include "rooms/common/flash.h"
+#include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
-#include "rooms/common/task_choice.h"
 #include "rooms/living/livingroom_drag.h"
 
 namespace game {
@@ -45,150 +45,69 @@ void Living::lookups(sh::Lookups& l) {
 }
 
 void Living::start() {
-    countDiscs = toyBoxCheck = false;
     windows(engine()) = LivingWindows{};
-    livingroomCleanCheck1 = livingroomCleanCheck2 = livingroomCleanCheck3 =
-        livingroomCleanCheckAll = false;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
-    allDiscs_ = childOf(tvPopup, 0, "the disc count");
+    tasks_.setUp({.owner = this,
+                  .fadeScene = fadeScene,
+                  .buttons = &Buttons,
+                  .nextButton = nextButton,
+                  .room = "living room",
+                  .doneLog = "scene completed"},
+                 {
+                     {.button = "sofa-button",
+                      .view = sofaPopup,
+                      .tray = {toysBox, kToyBoxIn, sh::Ease::OutBounce},
+                      .begin = [this] { makeDraggable<BedroomDrag>(Toys); },
+                      .group = toysBox,
+                      .total = kLivingToys,
+                      .placedLog = "toys placedd",
+                      .hide = {sofaPopup, sofaDirtButton},
+                      .show = {sofaClean}},
+                     {.button = "tv-table-button",
+                      .view = tvPopup,
+                      .begin = [this] { makeDraggable<LivingroomDrag>(Discs); },
+                      .group = childOf(tvPopup, 0, "the disc count"),
+                      .total = kLivingDiscs,
+                      .placedLog = "discs placedd",
+                      .hide = {tvPopup, tvDirtButton},
+                      .show = {tvClean}},
+                     {.button = "window-button",
+                      .view = windowPopup,
+                      .tray = {sprayBottle, kToolIn},
+                      .begin = [this] { makeDraggable<LivingroomDrag>(sprayBottle); },
+                      .steps = [this] { return window(); },
+                      .hide = {windowPopup, windowDirtButton},
+                      .show = {widnowClean}},
+                 });
 }
 
-void Living::update() {
-    checkSpray();
-    checkWipe();
-    checkDiscs();
-    checkToys();
-    checkRoom();
-}
-
-void Living::checkSpray() {
+// The spray bottle over both patches, then the wiper over both.
+sh::Sequence Living::window() {
     LivingWindows& w = windows(engine());
-    if (!w.windowSide1 || !w.windowSide2 || w.bothWindows) return;
+    co_await tasks_.until([&w] { return w.windowSide1 && w.windowSide2; });
+    w.bothWindows = true;
     praise(engine());
     stopParticles(childOf(sprayBottle, 1, "the spray mist"), "the spray mist");
     if (auto* spraying = partOf<sh::Animator>(childOf(sprayBottle, 0, "the spray animation"),
                                               "the spray animation"))
         spraying->setEnabled(false);
-    sendToolAway(sprayBottle, [this] {
-        sh::tween::moveTo(viper, kToolIn, 0.7).ease(sh::Ease::OutBack).onComplete(*this, [this] {
-            makeDraggable<LivingroomDrag>(viper);
-        });
-    });
-    w.bothWindows = true;
-}
+    co_await sendToolAway(sprayBottle);
+    co_await sh::tween::finished(sh::tween::moveTo(viper, kToolIn, 0.7).ease(sh::Ease::OutBack));
+    makeDraggable<LivingroomDrag>(viper);
 
-void Living::checkWipe() {
-    LivingWindows& w = windows(engine());
-    if (!w.windowCleanSide1 || !w.windowCleanSide2 || w.bothCleanedWindows) return;
-    praise(engine());
-    sendToolAway(viper, [this] {
-        closeTask(
-            [this] {
-                windowPopup.setActive(false);
-                widnowClean.setActive(true);
-                windowDirtButton.setActive(false);
-            },
-            livingroomCleanCheck3);
-    });
+    co_await tasks_.until([&w] { return w.windowCleanSide1 && w.windowCleanSide2; });
     w.bothCleanedWindows = true;
-}
-
-void Living::checkDiscs() {
-    if (countDiscs || !allDiscs_ || !groupFull(allDiscs_, kLivingDiscs)) return;
-    engine().log().print("discs placedd");
     praise(engine());
-    closeTask(
-        [this] {
-            tvPopup.setActive(false);
-            tvClean.setActive(true);
-            tvDirtButton.setActive(false);
-        },
-        livingroomCleanCheck2);
-    countDiscs = true;
+    co_await sendToolAway(viper);
 }
 
-void Living::checkToys() {
-    if (toyBoxCheck || !groupFull(toysBox, kLivingToys)) return;
-    engine().log().print("toys placedd");
-    praise(engine());
-    closeTask(
-        [this] {
-            sofaPopup.setActive(false);
-            sofaClean.setActive(true);
-            sofaDirtButton.setActive(false);
-        },
-        livingroomCleanCheck1);
-    toyBoxCheck = true;
-}
-
-void Living::checkRoom() {
-    if (!livingroomCleanCheck1 || !livingroomCleanCheck2 || !livingroomCleanCheck3 ||
-        livingroomCleanCheckAll)
-        return;
-    showRoomDone(engine(), "scene completed", nextButton);
-    livingroomCleanCheckAll = true;
-}
-
-void Living::LivingroomButtons(int32_t num) {
-    const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
-    if (!pressed) return;
-    buttonNames = pressed;
-    const auto task = chooseTask<Task>(engine(), pressed, "living room",
-                                       {{"sofa-button", Task::Sofa},
-                                        {"tv-table-button", Task::Tv},
-                                        {"window-button", Task::Window}});
-    if (!task) return;
-    flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
-}
-
-void Living::open(Task task) {
-    const sh::ObjectRef view = task == Task::Sofa ? sofaPopup
-                               : task == Task::Tv ? tvPopup
-                                                  : windowPopup;
-    view.setActive(true);
-    setOverlayBlocking(fadeScene, false);
-    flash(fadeScene, Flash::Clear, 0.5, *this, [this, task] {
-        if (task == Task::Sofa) {
-            sh::tween::moveTo(toysBox, kToyBoxIn, 0.7)
-                .ease(sh::Ease::OutBounce)
-                .delay(0.3)
-                .onComplete(*this, [this] {
-                    for (const sh::ObjectRef& toy : Toys) makeDraggable<BedroomDrag>(toy);
-                });
-        } else if (task == Task::Tv) {
-            for (const sh::ObjectRef& disc : Discs) makeDraggable<LivingroomDrag>(disc);
-        } else {
-            sh::tween::moveTo(sprayBottle, kToolIn, 0.7)
-                .ease(sh::Ease::OutBack)
-                .delay(0.3)
-                .onComplete(*this, [this] { makeDraggable<LivingroomDrag>(sprayBottle); });
-        }
-    });
-}
-
-template <class D>
-void Living::makeDraggable(sh::ObjectRef obj) {
-    if (!obj.require("make draggable")) return;
-    obj.addComponent<D>();
-    obj.addComponent<ScaleBtnEffect>();
-}
-
-void Living::sendToolAway(sh::ObjectRef tool, std::function<void()> then) {
+sh::WaitFor Living::sendToolAway(sh::ObjectRef tool) {
     if (auto* drag = tool.getComponent<LivingroomDrag>()) drag->destroy();
     destroyBoxCollider(tool);
     ScaleBtnEffect::removeFrom(tool);
-    sh::tween::moveTo(tool, kToolOut, 0.7)
-        .ease(sh::Ease::InOutBack)
-        .delay(0.5)
-        .onComplete(*this, std::move(then));
-}
-
-void Living::closeTask(std::function<void()> swap, bool& done) {
-    closeWithFlashes(fadeScene, *this, std::move(swap), [this, &done] {
-        TaskButtons::enableAll(Buttons);
-        done = true;
-    });
+    return sh::tween::finished(
+        sh::tween::moveTo(tool, kToolOut, 0.7).ease(sh::Ease::InOutBack).delay(0.5));
 }
 
 void Living::next() {

@@ -1,18 +1,17 @@
 #pragma once
-// The living room's controller. Three tasks, in any order, each opened by its task button: the
+// The living room's controller (scene type "Living"). Its tasks are the table in living.cpp: the
 // sofa (7 toys into the toy box), the TV (9 discs onto their silhouettes, counted under
-// "alldiscs") and the window (both patches sprayed, then both wiped). Progress is read every
-// frame from those child counts and from the window flags the tools set; each reaction is
-// latched in the frame its check succeeds.
+// "alldiscs") and the window, the room's own sequence: both patches sprayed, then both wiped,
+// as the window flags the tools set say.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "mechanics/task_buttons.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/math.h"
+#include "platform/engine/sequence.h"
+#include "rooms/common/room_tasks.h"
 
 namespace game {
 
@@ -75,45 +74,25 @@ class Living : public sh::ComponentOf<Living> {
     std::vector<sh::ObjectRef> Discs;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void LivingroomButtons(int32_t num);
+    void LivingroomButtons(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
 
     // Stages, for tests and tools.
-    bool sofaDone() const { return livingroomCleanCheck1; }
-    bool tvDone() const { return livingroomCleanCheck2; }
-    bool windowDone() const { return livingroomCleanCheck3; }
-    bool roomDone() const { return livingroomCleanCheckAll; }
+    bool sofaDone() const { return tasks_.closed("sofa-button"); }
+    bool tvDone() const { return tasks_.closed("tv-table-button"); }
+    bool windowDone() const { return tasks_.closed("window-button"); }
+    bool roomDone() const { return tasks_.roomDone(); }
 
     void start() override;
-    void update() override;
+    void update() override { tasks_.update(); }
 
   private:
-    enum class Task { Sofa, Tv, Window };
-    // White flash, the close-up shown, clear flash, then the task's box, objects or tool.
-    void open(Task task);
-    // The tool loses its drag, collider and pulse and leaves; `then` runs when it is out.
-    void sendToolAway(sh::ObjectRef tool, std::function<void()> then);
-    // Makes `obj` draggable and pulsing with drag component D.
-    template <class D>
-    static void makeDraggable(sh::ObjectRef obj);
-    // A white flash, `swap` (close-up and dirt away, clean look in), a clear flash, then the
-    // remaining buttons enabled and `done` set.
-    void closeTask(std::function<void()> swap, bool& done);
-    void checkSpray();
-    void checkWipe();
-    void checkDiscs();
-    void checkToys();
-    void checkRoom();
+    sh::Sequence window();
+    // The tool loses its drag, collider and pulse and leaves; the wait ends when it is out.
+    sh::WaitFor sendToolAway(sh::ObjectRef tool);
 
-    sh::ObjectRef buttonNames;
-    bool countDiscs = false;
-    bool livingroomCleanCheck1 = false;
-    bool livingroomCleanCheck2 = false;
-    bool livingroomCleanCheck3 = false;
-    bool livingroomCleanCheckAll = false;
-    bool toyBoxCheck = false;
-    sh::ObjectRef allDiscs_;
+    RoomTasks tasks_;
 };
 
 }  // namespace game

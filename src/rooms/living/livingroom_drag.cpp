@@ -66,8 +66,7 @@ void LivingroomDrag::lookups(sh::Lookups& l) {
 }
 
 void LivingroomDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>())
-        sortorder = s->sortingOrder;
+    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
     pos = object().localPosition();
 }
 

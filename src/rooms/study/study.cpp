@@ -7,13 +7,13 @@
 #include "mechanics/dustbin_col.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_wait.h"
 #include "rooms/bedroom/bedroom_drag.h"
-#include "rooms/common/flash.h"
+#include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
-#include "rooms/common/task_choice.h"
 #include "rooms/study/studyroom_drag.h"
 
 namespace game {
@@ -48,115 +48,47 @@ void Study::lookups(sh::Lookups& l) {
 void Study::start() {
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
-    checkAll = checkTable = checkWardrobe = countItems = dustibWasteCheck = checkBooks =
-        checkFloor = false;
-    pencilsBasket_ = childOf(tablePopup, 0, "the pencil count");
-    allBooks_ = childOf(booksPopup, 1, "the book count");
+    tasks_.setUp({.owner = this,
+                  .fadeScene = fadeScene,
+                  .buttons = &Buttons,
+                  .nextButton = nextButton,
+                  .room = "study",
+                  .doneLog = "study room cleaning done"},
+                 {
+                     {.button = "table-button",
+                      .view = tablePopup,
+                      .tray = {pencilGrid, kPencilTrayIn},
+                      .begin = [this] { makeDraggable<StudyroomDrag>(Pencils); },
+                      .group = childOf(tablePopup, 0, "the pencil count"),
+                      .total = kStudyPencils,
+                      .placedLog = "pencils placed",
+                      .hide = {tableDirtButton, tablePopup},
+                      .show = {tableClean}},
+                     {.button = "wardrobe-button",
+                      .view = booksPopup,
+                      .tray = {booksGrid, kBooksTrayIn},
+                      .begin = [this] { makeDraggable<StudyroomDrag>(Books); },
+                      .group = childOf(booksPopup, 1, "the book count"),
+                      .total = kStudyBooks,
+                      .steps = [this] { return dustbinAway(); },
+                      .hide = {booksPopup, wardrobeDirtButton},
+                      .show = {wardrobeClean}},
+                     {.button = "floor-waste-button",
+                      .view = floorClean,
+                      .tray = {dustbin, kDustbinIn},
+                      .begin = [this] { makeDraggable<BedroomDrag>(Waste); },
+                      .group = dustbin,
+                      .total = kStudyWaste,
+                      .placedLog = "floor cleaning done",
+                      .steps = [this] { return dustbinAway(); },
+                      .hide = {floorDirtButton, floorClean}},
+                 });
 }
 
-void Study::update() {
-    if (!countItems && pencilsBasket_ && groupFull(pencilsBasket_, kStudyPencils)) {
-        engine().log().print("pencils placed");
-        closeTask(
-            [this] {
-                tableDirtButton.setActive(false);
-                tableClean.setActive(true);
-                tablePopup.setActive(false);
-            },
-            checkTable);
-        countItems = true;
-    }
-    if (!dustibWasteCheck && groupFull(dustbin, kStudyWaste)) {
-        engine().log().print("floor cleaning done");
-        sendDustbinAway([this] {
-            closeTask(
-                [this] {
-                    floorDirtButton.setActive(false);
-                    floorClean.setActive(false);
-                },
-                checkFloor);
-        });
-        dustibWasteCheck = true;
-    }
-    if (!checkBooks && allBooks_ && groupFull(allBooks_, kStudyBooks)) {
-        sendDustbinAway([this] {
-            closeTask(
-                [this] {
-                    wardrobeClean.setActive(true);
-                    booksPopup.setActive(false);
-                    wardrobeDirtButton.setActive(false);
-                },
-                checkWardrobe);
-        });
-        checkBooks = true;
-    }
-    if (checkTable && checkFloor && checkWardrobe && !checkAll) {
-        showRoomDone(engine(), "study room cleaning done", nextButton);
-        checkAll = true;
-    }
-}
-
-void Study::StudyRoomButtons(int32_t num) {
-    const sh::ObjectRef pressed = TaskButtons::press(engine(), Buttons, fadeScene, num);
-    if (!pressed) return;
-    buttonNames = pressed;
-    const auto task = chooseTask<Task>(engine(), pressed, "study",
-                                       {{"wardrobe-button", Task::Wardrobe},
-                                        {"table-button", Task::Table},
-                                        {"floor-waste-button", Task::Floor}});
-    if (!task) return;
-    flash(fadeScene, Flash::White, 0.2, *this, [this, t = *task] { open(t); });
-}
-
-void Study::open(Task task) {
-    sh::ObjectRef view = tablePopup, mover = pencilGrid;
-    sh::Vec3 target = kPencilTrayIn;
-    if (task == Task::Wardrobe) {
-        view = booksPopup;
-        mover = booksGrid;
-        target = kBooksTrayIn;
-    } else if (task == Task::Floor) {
-        view = floorClean;
-        mover = dustbin;
-        target = kDustbinIn;
-    }
-    view.setActive(true);
-    setOverlayBlocking(fadeScene, false);
-    flash(fadeScene, Flash::Clear, 0.5, *this, [this, task, mover, target] {
-        sh::tween::moveTo(mover, target, 0.7)
-            .ease(sh::Ease::OutBack)
-            .delay(0.3)
-            .onComplete(*this, [this, task] { makeDraggable(task); });
-    });
-}
-
-void Study::makeDraggable(Task task) {
-    const std::vector<sh::ObjectRef>& objects = task == Task::Table      ? Pencils
-                                                : task == Task::Wardrobe ? Books
-                                                                         : Waste;
-    for (const sh::ObjectRef& obj : objects) {
-        if (!obj.require("make draggable")) continue;
-        if (task == Task::Floor)
-            obj.addComponent<BedroomDrag>();
-        else
-            obj.addComponent<StudyroomDrag>();
-        obj.addComponent<ScaleBtnEffect>();
-    }
-}
-
-void Study::sendDustbinAway(std::function<void()> then) {
-    sh::tween::moveTo(dustbin, kDustbinOut, 1)
-        .ease(sh::Ease::OutBack)
-        .delay(1)
-        .onComplete(*this, std::move(then));
-}
-
-void Study::closeTask(std::function<void()> swap, bool& done) {
+sh::Sequence Study::dustbinAway() {
+    co_await sh::tween::finished(
+        sh::tween::moveTo(dustbin, kDustbinOut, 1).ease(sh::Ease::OutBack).delay(1));
     praise(engine());
-    closeWithFlashes(fadeScene, *this, std::move(swap), [this, &done] {
-        TaskButtons::enableAll(Buttons);
-        done = true;
-    });
 }
 
 void Study::next() {

@@ -1,16 +1,16 @@
 #pragma once
-// The study's controller. Three tasks, in any order, each opened by its task button: the table
+// The study's controller (scene type "Study"). Its tasks are the table in study.cpp: the table
 // (7 pencils into "pencils-basket"), the wardrobe (4 books onto the shelves, counted under
-// "allbooks") and the floor (9 pieces of waste into the dustbin). Progress is read every frame
-// from those child counts; each reaction is latched in the frame its check succeeds.
+// "allbooks") and the floor (9 pieces of waste into the dustbin). Its own step: the dustbin
+// leaves before the wardrobe and the floor close.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "mechanics/task_buttons.h"
 #include "platform/engine/component_type.h"
-#include "platform/engine/math.h"
+#include "platform/engine/sequence.h"
+#include "rooms/common/room_tasks.h"
 
 namespace game {
 
@@ -59,41 +59,24 @@ class Study : public sh::ComponentOf<Study> {
     std::vector<sh::ObjectRef> Books;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void StudyRoomButtons(int32_t num);
+    void StudyRoomButtons(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
 
     // Stages, for tests and tools.
-    bool tableDone() const { return checkTable; }
-    bool wardrobeDone() const { return checkWardrobe; }
-    bool floorDone() const { return checkFloor; }
-    bool roomDone() const { return checkAll; }
+    bool tableDone() const { return tasks_.closed("table-button"); }
+    bool wardrobeDone() const { return tasks_.closed("wardrobe-button"); }
+    bool floorDone() const { return tasks_.closed("floor-waste-button"); }
+    bool roomDone() const { return tasks_.roomDone(); }
 
     void start() override;
-    void update() override;
+    void update() override { tasks_.update(); }
 
   private:
-    enum class Task { Table, Wardrobe, Floor };
-    // White flash, the close-up shown, clear flash, the tray or the bin brought in, then the
-    // task's objects made draggable and pulsing.
-    void open(Task task);
-    void makeDraggable(Task task);
-    // The dustbin leaves; the book and floor closings wait for it.
-    void sendDustbinAway(std::function<void()> then);
-    // Praise, a white flash, `swap` (close-up and dirt away, clean look in), a clear flash, then
-    // the remaining buttons enabled and `done` set.
-    void closeTask(std::function<void()> swap, bool& done);
+    // The dustbin leaves, then the child is praised.
+    sh::Sequence dustbinAway();
 
-    sh::ObjectRef buttonNames;
-    bool countItems = false;
-    bool dustibWasteCheck = false;
-    bool checkBooks = false;
-    bool checkFloor = false;
-    bool checkTable = false;
-    bool checkWardrobe = false;
-    bool checkAll = false;
-    sh::ObjectRef pencilsBasket_;
-    sh::ObjectRef allBooks_;
+    RoomTasks tasks_;
 };
 
 }  // namespace game

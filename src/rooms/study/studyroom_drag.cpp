@@ -18,8 +18,7 @@ void StudyroomDrag::lookups(sh::Lookups& l) {
 }
 
 void StudyroomDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>())
-        sortorder = s->sortingOrder;
+    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
     pos = object().localPosition();
 }
 

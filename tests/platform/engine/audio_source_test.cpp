@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "audio_test_clips.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio_system.h"
@@ -29,7 +31,7 @@ struct FakeDevice : sh::AudioDevice {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        const std::string root = makeSoundsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::string root = folder.root();
         writeFile(root + "/sounds/pop.wav", wav(0.5));
         writeFile(root + "/sounds/hum.wav", wav(0.2));
         engine.service<sh::Assets>().setRoot(root);
@@ -44,6 +46,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
     }
+    SoundsFolder folder;
     sh::Engine engine{{.echoLog = false}};
     sh::AudioSystem& audio = engine.service<sh::AudioSystem>();
 };
@@ -155,6 +158,30 @@ TEST_F(AudioSourceTest, AMissingClipIsLoggedOnceWithItsFolderAndNeverPlays) {
     auto* sneaky = source("../../etc/passwd");
     sneaky->play();
     EXPECT_FALSE(sneaky->isPlaying());
+}
+
+TEST_F(AudioSourceTest, AVoiceComesFromTheLanguagesFolderAndOtherClipsFromTheSoundsFolder) {
+    const std::string root = engine.service<sh::Assets>().root();
+    for (const char* language : {"en", "de"})
+        std::filesystem::create_directories(root + "/sounds/" + language);
+    writeFile(root + "/sounds/en/hello.wav", wav(0.3));
+    writeFile(root + "/sounds/de/hello.wav", wav(0.4));
+    FakeDevice device;
+    audio.attachDevice(&device);
+    auto* voice = source("hello");
+    voice->play();
+    source("pop")->play();
+    audio.setLanguage("de");
+    voice->play();
+    audio.setLanguage("fr");  // no voices of its own: the sounds folder has none either
+    voice->play();
+    audio.setLanguage("../en");
+    voice->play();
+    ASSERT_EQ(device.started.size(), 3u);
+    EXPECT_EQ(device.started[0], root + "/sounds/en/hello.wav");
+    EXPECT_EQ(device.started[1], root + "/sounds/pop.wav");
+    EXPECT_EQ(device.started[2], root + "/sounds/de/hello.wav");
+    audio.attachDevice(nullptr);
 }
 
 }  // namespace

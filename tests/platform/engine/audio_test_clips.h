@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
+
 namespace audio_test {
 
 inline void put32(std::vector<char>& b, uint32_t v) {
@@ -30,12 +32,12 @@ inline std::vector<char> wav(double seconds, int64_t claimed = -1) {
     return b;
 }
 
-inline std::string makeSoundsFolder(const std::string& name) {
-    const auto root = std::filesystem::temp_directory_path() / ("sparkle-audio-" + name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "sounds");
-    return root.string();
-}
+// An assets folder with an empty "sounds" folder in it.
+struct SoundsFolder {
+    SoundsFolder() { std::filesystem::create_directories(scratch.path() / "sounds"); }
+    std::string root() const { return scratch.path().string(); }
+    ScratchDir scratch;
+};
 
 inline void writeFile(const std::string& path, const std::vector<char>& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));

@@ -39,7 +39,8 @@ std::vector<char> wavWithWrappingChunk() {
 }  // namespace
 
 TEST(ClipLength, ReadsWavAndOggHeadersAndRefusesOtherFiles) {
-    const std::string dir = makeSoundsFolder("length") + "/sounds/";
+    const SoundsFolder folder;
+    const std::string dir = folder.root() + "/sounds/";
     struct Case {
         const char* name;
         std::vector<char> bytes;

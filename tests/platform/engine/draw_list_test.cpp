@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/sprite_renderer.h"
@@ -10,7 +13,7 @@
 namespace {
 
 class DrawListTest : public ::testing::Test {
-protected:
+  protected:
     sh::SpriteRenderer* sprite(const std::string& name, const std::string& layer, int order,
                                sh::ObjectRef parent = {}) {
         auto* r = engine.createObject(name, parent).addComponent<sh::SpriteRenderer>();
@@ -22,7 +25,8 @@ protected:
     std::vector<std::string> pictures() {
         sh::buildDrawList(engine, items);
         std::vector<std::string> out;
-        for (const auto& d : items) out.push_back(d.kind == sh::DrawItem::Kind::Text ? d.text : d.picture);
+        for (const auto& d : items)
+            out.push_back(d.kind == sh::DrawItem::Kind::Text ? d.text : d.picture);
         return out;
     }
     sh::Engine engine{{.echoLog = false}};
@@ -81,8 +85,64 @@ TEST_F(DrawListTest, ParticlesAreDrawnInTheirSystemsLayerAndUnknownLayersAreLogg
     sprite("odd", "Nowhere", 0);
     pictures();
     pictures();
-    EXPECT_EQ(pictures(), (std::vector<std::string>{"odd", "room", "shape:star", "shape:star", "shape:star"}));
+    EXPECT_EQ(pictures(),
+              (std::vector<std::string>{"odd", "room", "shape:star", "shape:star", "shape:star"}));
     EXPECT_EQ(engine.log().errorCount(), 1u);
+}
+
+// The list keeps its order between frames and mends it where keys changed: after any mix of order,
+// layer, activity, enabling, re-parenting and new objects it must be what a stable sort of the
+// scene order by layer, then order in layer, gives.
+TEST_F(DrawListTest, KeptOrderFollowsEveryChangeBetweenFrames) {
+    std::vector<sh::SpriteRenderer*> all;
+    for (int i = 0; i < 30; ++i)
+        all.push_back(sprite("s" + std::to_string(i), "Default", i % 4,
+                             i % 3 ? all.empty() ? sh::ObjectRef{} : all[size_t(i / 2)]->object()
+                                   : sh::ObjectRef{}));
+    std::mt19937 rng(3);
+    const auto expected = [&] {
+        std::vector<std::pair<const sh::SpriteRenderer*, int>> scene;  // scene order, layer rank
+        std::function<void(sh::ObjectRef)> walk = [&](sh::ObjectRef o) {
+            if (!o.activeInHierarchy()) return;
+            if (auto* r = o.getComponent<sh::SpriteRenderer>(); r && r->enabled())
+                scene.push_back({r, r->sortingLayer == "ConsentButtons" ? 1 : 0});
+            for (int i = 0; i < o.childCount(); ++i) walk(o.child(i));
+        };
+        for (const sh::ObjectRef& r : engine.roots()) walk(r);
+        std::stable_sort(scene.begin(), scene.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second < b.second
+                                        : a.first->sortingOrder < b.first->sortingOrder;
+        });
+        std::vector<std::string> names;
+        for (const auto& [r, _] : scene) names.push_back(r->sprite);
+        return names;
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        const int changes = frame % 10 == 0 ? 12 : 1 + int(rng() % 2);  // now and then many at once
+        for (int c = 0; c < changes; ++c) {
+            sh::SpriteRenderer* r = all[rng() % all.size()];
+            switch (rng() % 6) {
+                case 0:
+                case 1:
+                    r->sortingOrder = int(rng() % 5) - 1;
+                    break;
+                case 2:
+                    r->sortingLayer = rng() % 2 ? "ConsentButtons" : "Default";
+                    break;
+                case 3:
+                    r->object().setActive(rng() % 4 != 0);
+                    break;
+                case 4:
+                    r->setEnabled(rng() % 4 != 0);
+                    break;
+                default:
+                    r->object().setParent(all[rng() % all.size()]->object());
+                    break;
+            }
+        }
+        if (frame % 50 == 25) all.push_back(sprite("n" + std::to_string(frame), "Default", 1));
+        ASSERT_EQ(pictures(), expected()) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal().clear(); }
     Engine engine{quietConfig()};
     void frame() { engine.step(1.0 / 60); }
@@ -25,7 +25,7 @@ TEST_F(Lifecycle, AwakeAtAddStartBeforeFirstUpdateOfNextFrame) {
 
 // A component added during another's update starts only in the next frame.
 class Spawner : public ComponentOf<Spawner> {
-public:
+  public:
     static constexpr const char* kTypeName = "Spawner";
     void update() override {
         if (!done) object().addComponent<Recorder>()->label = "late";
@@ -65,12 +65,13 @@ TEST_F(Lifecycle, DisabledComponentGetsNoStepsAndStartsWhenEnabled) {
     EXPECT_EQ(journal(), (Strings{"r:awake", "r:enable", "r:disable"}));
     r->setEnabled(true);
     frame();
-    EXPECT_EQ(journal(), (Strings{"r:awake", "r:enable", "r:disable", "r:enable", "r:start", "r:update"}));
+    EXPECT_EQ(journal(),
+              (Strings{"r:awake", "r:enable", "r:disable", "r:enable", "r:start", "r:update"}));
 }
 
 // Destroys its object during its update; the rest of the frame still runs.
 class SelfDestroyer : public ComponentOf<SelfDestroyer> {
-public:
+  public:
     static constexpr const char* kTypeName = "SelfDestroyer";
     void update() override {
         object().destroy();
@@ -108,7 +109,7 @@ TEST_F(Lifecycle, DestroyQueuedComponentTakesNoMoreSteps) {
 
 // The second copy of a surviving object removes itself at once, during its own creation.
 class Singleton : public ComponentOf<Singleton> {
-public:
+  public:
     static constexpr const char* kTypeName = "Singleton";
     static inline Singleton* instance = nullptr;
     void awake() override {
@@ -217,6 +218,50 @@ TEST_F(Lifecycle, FindPrefersActiveObjectsAndFindsInactiveOnes) {
     EXPECT_EQ(engine.find("x"), hidden);
     EXPECT_EQ(engine.find("y"), shown);
     EXPECT_EQ(engine.find("nothing"), none);
+}
+
+// Notes its object's parent's child count when it is destroyed.
+struct Watcher : ComponentOf<Watcher> {
+    static constexpr const char* kTypeName = "Watcher";
+    template <class V>
+    void fields(V&) {}
+    ObjectRef parent;
+    std::vector<int>* seen = nullptr;
+    void onDestroy() override { seen->push_back(parent.childCount()); }
+};
+
+// Destroying many objects in one frame leaves holes that are filled at the end of the pass; nothing
+// that reads the lists in between, or after, may see a destroyed object or miss a live one.
+TEST_F(Lifecycle, ManyDestroyedInOneFrameLeaveExactListsBehind) {
+    ObjectRef parent = engine.createObject("parent");
+    std::vector<ObjectRef> kids, roots;
+    for (int i = 0; i < 50; ++i)
+        kids.push_back(engine.createObject(i % 2 ? "odd" : "even", parent));
+    for (int i = 0; i < 50; ++i) roots.push_back(engine.createObject(i % 2 ? "odd" : "even"));
+    // A destroyed component sees its siblings' parent as it is at that moment of the pass.
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        auto* w = kids[size_t(i)].addComponent<Watcher>();
+        w->parent = parent;
+        w->seen = &seen;
+    }
+    for (size_t i = 0; i < kids.size(); i += 2) kids[i].destroy();
+    for (size_t i = 0; i < roots.size(); i += 2) roots[i].destroy();
+    frame();
+    EXPECT_EQ(seen, (std::vector<int>{50, 49}));  // kids 0 and 2 go, kid 1 stays
+    ASSERT_EQ(parent.childCount(), 25);
+    for (int i = 0; i < 25; ++i) EXPECT_EQ(parent.child(i), kids[size_t(2 * i + 1)]);
+    EXPECT_EQ(engine.roots().size(), 26u);  // the parent and the odd roots
+    EXPECT_EQ(engine.find("even"), none);
+    EXPECT_EQ(engine.find("odd"), kids[1]);
+    // Slots freed in the pass are used again, and the new objects are where they belong.
+    ObjectRef late = engine.createObject("late", parent);
+    EXPECT_EQ(parent.child(25), late);
+    EXPECT_EQ(engine.find("late"), late);
+    parent.destroyImmediate();
+    EXPECT_EQ(kids[1], none);
+    EXPECT_EQ(engine.roots().size(), 25u);
+    EXPECT_EQ(engine.objectCount(), 25u);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "platform/engine/prefs.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/log.h"
-#include "platform/engine/prefs.h"
+#include "scratch_dir.h"
 
 namespace sh {
 namespace {
@@ -13,20 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class PrefsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("sparkle-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        log.setEcho(false);
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-    std::string file() const { return (dir / "settings.json").string(); }
-    fs::path dir;
+  protected:
+    void SetUp() override { log.setEcho(false); }
+    std::string file() const { return scratch / "settings.json"; }
+    ScratchDir scratch;
+    const fs::path& dir = scratch.path();
     Log log;
 };
 
@@ -39,22 +32,32 @@ TEST_F(PrefsTest, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
         p.set("ConsentSet", 1);
         EXPECT_TRUE(p.has("GameSound"));
     }
-    Prefs again(log, file());
-    EXPECT_EQ(again.get("GameSound", 1), 0);
-    EXPECT_EQ(again.get("ConsentSet"), 1);
-    EXPECT_FALSE(fs::exists(file() + ".tmp"));
+    {
+        Prefs again(log, file());
+        EXPECT_EQ(again.get("GameSound", 1), 0);
+        EXPECT_EQ(again.get("ConsentSet"), 1);
+        EXPECT_FALSE(fs::exists(file() + ".tmp"));
+        again.remove("ConsentSet");
+        again.remove("NeverSet");
+    }
+    Prefs third(log, file());
+    EXPECT_FALSE(third.has("ConsentSet"));
+    EXPECT_EQ(third.get("GameSound", 1), 0);
     EXPECT_EQ(log.errorCount(), 0u);
+    EXPECT_EQ(log.warningCount(), 0u);
 }
 
 TEST_F(PrefsTest, CorruptFileIsKeptAsideWithOneWarningAndDefaultsApply) {
-    for (const char* bad : {"{\"GameSound\": 1", "[1, 2]", "{\"GameSound\": \"loud\"}", "\x01\x02",
-                            "{\"GameSound\": 4294967297}", "{\"GameSound\": 18446744073709551615}"}) {
+    for (const char* bad :
+         {"{\"GameSound\": 1", "[1, 2]", "{\"GameSound\": \"loud\"}", "\x01\x02",
+          "{\"GameSound\": 4294967297}", "{\"GameSound\": 18446744073709551615}"}) {
         { std::ofstream(file()) << bad; }
         Log l;
         l.setEcho(false);
         Prefs p(l, file());
         EXPECT_FALSE(p.has("GameSound")) << bad;
-        EXPECT_EQ(l.errorCount(), 1u) << bad;
+        EXPECT_EQ(l.warningCount(), 1u) << bad;
+        EXPECT_EQ(l.errorCount(), 0u) << "a warning, not an error: " << bad;
         EXPECT_TRUE(fs::exists(file() + ".corrupt")) << bad;
         p.set("GameSound", 1);  // and the game can write a fresh file
         Prefs reread(l, file());
@@ -63,11 +66,24 @@ TEST_F(PrefsTest, CorruptFileIsKeptAsideWithOneWarningAndDefaultsApply) {
     }
 }
 
+TEST_F(PrefsTest, CorruptFileThatCannotBeKeptAsideSaysSo) {
+    { std::ofstream(file()) << "{"; }
+    fs::create_directories(file() + ".corrupt/taken");  // a rename cannot replace a full folder
+    Prefs p(log, file());
+    EXPECT_FALSE(p.has("GameSound"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.lines()[0].text.starts_with("settings file " + file() +
+                                                " is unreadable and cannot be kept as " + file() +
+                                                ".corrupt ("))
+        << log.lines()[0].text;
+}
+
 TEST_F(PrefsTest, FolderAtTheSettingsPathIsLeftAloneAndDefaultsApply) {
     fs::create_directories(file());
     Prefs p(log, file());
     EXPECT_EQ(p.get("GameSound", 1), 1);
-    EXPECT_GE(log.errorCount(), 1u);
+    EXPECT_GE(log.warningCount(), 1u);
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_FALSE(fs::exists(file() + ".corrupt"));
 }
@@ -79,7 +95,7 @@ TEST_F(PrefsTest, UnwritableFolderWarnsOnceAndKeepsValuesInMemory) {
     p.set("GameSound", 0);
     p.set("GameSound", 1);
     EXPECT_EQ(p.get("GameSound"), 1);
-    EXPECT_EQ(log.errorCount(), 1u);
+    EXPECT_EQ(log.warningCount(), 1u);
 }
 
 TEST_F(PrefsTest, PathThatCannotBeAFolderWarnsOnceAndKeepsValuesInMemory) {
@@ -89,7 +105,7 @@ TEST_F(PrefsTest, PathThatCannotBeAFolderWarnsOnceAndKeepsValuesInMemory) {
     p.set("GameSound", 0);
     p.set("ConsentSet", 1);
     EXPECT_EQ(p.get("GameSound", 1), 0);
-    EXPECT_EQ(log.errorCount(), 1u);
+    EXPECT_EQ(log.warningCount(), 1u);
 }
 
 }  // namespace

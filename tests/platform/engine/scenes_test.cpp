@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scratch_dir.h"
 #include "test_components.h"
 
 namespace sh::test {
@@ -64,8 +65,8 @@ TEST_F(Scenes, UnknownSceneIsLoggedAndNothingChanges) {
 }
 
 TEST(SceneList, NamesSceneFilesBesideItAndRefusesWhatItCannotRead) {
-    const auto dir = std::filesystem::temp_directory_path() / "sparkle-scene-list";
-    std::filesystem::remove_all(dir);
+    const ScratchDir scratch;
+    const auto& dir = scratch.path();
     std::filesystem::create_directories(dir / "folder.json");
     const auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
@@ -83,7 +84,6 @@ TEST(SceneList, NamesSceneFilesBesideItAndRefusesWhatItCannotRead) {
         EXPECT_FALSE(e.registerScenesFromManifest(bad)) << bad;
         EXPECT_EQ(e.log().errorCount(), 1u) << bad;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "platform/engine/sequence.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/sequence.h"
 #include "test_components.h"
 
 namespace sh::test {
@@ -9,7 +10,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Stepper : public ComponentOf<Stepper> {
-public:
+  public:
     static constexpr const char* kTypeName = "Stepper";
 
     Sequence child() {
@@ -34,7 +35,7 @@ public:
 };
 
 class Sequences : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal().clear(); }
     Engine engine{quietConfig()};
     void frames(int n) {
@@ -103,6 +104,67 @@ TEST_F(Sequences, StartingOnAnInactiveObjectIsAFaultNotACrash) {
     frames(2);
     EXPECT_TRUE(journal().empty());
     EXPECT_EQ(engine.log().errorCount(), 1u);
+}
+
+class Waiter : public ComponentOf<Waiter> {
+  public:
+    static constexpr const char* kTypeName = "Waiter";
+    Signal handedOver;
+    Sequence waitTwice() {
+        co_await handedOver;
+        log("first");
+        co_await handedOver;
+        log("second");
+    }
+    void log(const std::string& s) {
+        journal().push_back(std::to_string(engine().clock().frame) + " " + s);
+    }
+};
+
+// A fired signal resumes its sequence inside the call that fires it, in the same frame; one
+// fired before the wait lets the next wait go straight on.
+TEST_F(Sequences, SignalResumesInsideTheCallThatFiresIt) {
+    ObjectRef o = engine.createObject("o");
+    auto* w = o.addComponent<Waiter>();
+    w->startSequence(w->waitTwice());
+    frames(2);
+    w->handedOver.fire();
+    EXPECT_EQ(journal(), (Strings{"2 first"}));
+    frames(1);
+    w->handedOver.fire();
+    w->handedOver.fire();  // nobody waits any more: kept, and harmless
+    EXPECT_EQ(journal(), (Strings{"2 first", "3 second"}));
+}
+
+TEST_F(Sequences, SignalOfAStoppedSequenceResumesNothing) {
+    ObjectRef o = engine.createObject("o");
+    auto* w = o.addComponent<Waiter>();
+    w->startSequence(w->waitTwice());
+    frames(1);
+    o.setActive(false);
+    frames(1);
+    w->handedOver.fire();
+    o.setActive(true);
+    frames(1);
+    EXPECT_TRUE(journal().empty());
+}
+
+// A wake kept from an earlier wait does not end a later one.
+TEST_F(Sequences, StaleWakeDoesNotEndALaterWait) {
+    ObjectRef o = engine.createObject("o");
+    auto* w = o.addComponent<Waiter>();
+    Wake first, second;
+    w->startSequence([](Waiter& self, Wake& w1, Wake& w2) -> Sequence {
+        co_await WaitFor{[&](Wake wake) { w1 = wake; }};
+        self.log("one");
+        co_await WaitFor{[&](Wake wake) { w2 = wake; }};
+        self.log("two");
+    }(*w, first, second));
+    first();
+    first();
+    EXPECT_EQ(journal(), (Strings{"0 one"}));
+    second();
+    EXPECT_EQ(journal(), (Strings{"0 one", "0 two"}));
 }
 
 }  // namespace

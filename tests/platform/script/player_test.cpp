@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/assets.h"
+#include "platform/engine/audio_source.h"
+#include "platform/engine/audio_system.h"
+#include "platform/engine/audio_test_clips.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
@@ -161,6 +165,49 @@ wait until log "cup up" within 0.1s
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.failure.find("test.play:4:"), std::string::npos) << r.failure;
     EXPECT_NE(r.failure.find("after the one the last wait found"), std::string::npos) << r.failure;
+}
+
+// A tap on the cup plays its sound.
+class Squeaky : public ComponentOf<Squeaky> {
+  public:
+    static constexpr const char* kTypeName = "Squeaky";
+    void onPointerDown() override { object().getComponent<AudioSource>()->play(); }
+};
+
+TEST(Player, SoundConditionsReadOnwardAndOnlyWhatCanBeHeard) {
+    struct Case {
+        const char* script;
+        float listenerVolume;
+        const char* failure;  // "" when the script holds
+    } cases[] = {
+        {"tap cup\nwait until sound pop within 0.1s\nexpect no sound pop\nexpect no sound\n"
+         "tap cup\nexpect sound pop\nexpect no sound hum\n",
+         1, ""},
+        {"tap cup\nexpect sound pop\nexpect sound pop\n", 1,
+         "test.play:3: expect sound pop: no sound 'pop' was heard since the last sound found"},
+        {"tap cup\nexpect no sound pop\n", 1, "test.play:2: expect no sound pop: 'pop' was heard"},
+        {"tap cup\nwait until no sound\nexpect no sound\n", 0, ""},
+        {"tap cup\nexpect sound pop\n", 0,
+         "test.play:2: expect sound pop: no sound 'pop' was heard (it began, but silent)"},
+    };
+    for (const auto& c : cases) {
+        Engine e({.echoLog = false});
+        const audio_test::SoundsFolder folder;
+        audio_test::writeFile(folder.root() + "/sounds/pop.wav", audio_test::wav(0.2));
+        e.service<Assets>().setRoot(folder.root());
+        e.service<AudioSystem>().setListenerVolume(c.listenerVolume);
+        buildScene(e);
+        ObjectRef cup = e.find("cup");
+        auto* source = cup.addComponent<AudioSource>();
+        source->clip = "pop";
+        source->playOnAwake = false;
+        cup.addComponent<Squeaky>();
+        const ParseResult parsed = parse(c.script, "test.play");
+        ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().message;
+        Player player(e, parsed.script);
+        playHeadless(e, player, 1000);
+        EXPECT_EQ(player.failure(), c.failure) << c.script;
+    }
 }
 
 TEST(Player, SameSeedSameScriptSameLog) {

@@ -34,11 +34,15 @@ expect key GameSound = 1
 expect key ConsentSet 0
 expect no key PrivacyCheck
 screenshot shots/menu.png
+wait until sound pick3 within 2s
+expect no sound "voice/en/great"
+expect no sound
+wait until no sound within 1s
 )script",
                                 "t.play");
     ASSERT_TRUE(r.errors.empty()) << r.errors.front().line << ": " << r.errors.front().message;
     const auto& lines = r.script.lines;
-    ASSERT_EQ(lines.size(), 26u);
+    ASSERT_EQ(lines.size(), 30u);
     EXPECT_EQ(lines[0].number, 3);
     EXPECT_EQ(lines[0].text, "press at 1.5, -2");
 
@@ -78,6 +82,16 @@ screenshot shots/menu.png
     EXPECT_EQ(std::get<Expect>(lines[23].step).condition.value, 0);
     EXPECT_EQ(std::get<Expect>(lines[24].step).condition.kind, Condition::Kind::NoKey);
     EXPECT_EQ(std::get<Screenshot>(lines[25].step).path, "shots/menu.png");
+    const auto& sound = std::get<WaitUntil>(lines[26].step);
+    EXPECT_EQ(sound.condition.kind, Condition::Kind::Sound);
+    EXPECT_EQ(sound.condition.text, "pick3");
+    EXPECT_DOUBLE_EQ(sound.timeout, 2);
+    EXPECT_EQ(std::get<Expect>(lines[27].step).condition.kind, Condition::Kind::NoSound);
+    EXPECT_EQ(std::get<Expect>(lines[27].step).condition.text, "voice/en/great");
+    EXPECT_EQ(std::get<Expect>(lines[28].step).condition.text, "") << "no sound at all";
+    const auto& silence = std::get<WaitUntil>(lines[29].step);
+    EXPECT_EQ(silence.condition.text, "");
+    EXPECT_DOUBLE_EQ(silence.timeout, 1);
 }
 
 TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
@@ -97,9 +111,10 @@ TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
         {"wait -1s", "cannot be negative"},
         {"wait 2.5 frames", "whole number"},
         {"wait until log \"x\" within 0s", "above 0"},
-        {"wait until sunrise", "expected log, no log, scene"},
+        {"wait until sunrise", "expected log, no log, sound"},
         {"expect key GameSound = on", "whole-number value"},
-        {"expect no scene X", "expected 'log' or 'key'"},
+        {"expect no scene X", "expected 'log', 'key' or 'sound'"},
+        {"expect sound", "expected a sound name"},
         {"expect log \"unclosed", "not closed"},
         {"release now", "unexpected 'now'"},
         {"screenshot", "expected the file"},

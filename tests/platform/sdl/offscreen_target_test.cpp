@@ -9,6 +9,7 @@
 #include "platform/engine/particle_system.h"
 #include "platform/engine/screen_overlays.h"
 #include "platform/engine/text_label.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ TEST_F(DrawTest, ParticlesAndTextAreDrawn) {
 TEST_F(DrawTest, ScreenshotsAreWrittenAsPng) {
     square("test/red", 0, 0);
     target.draw();
-    const auto file = std::filesystem::temp_directory_path() / "sparkle-shots" / "a" / "one.png";
-    std::filesystem::remove_all(file.parent_path());
+    const ScratchDir scratch;
+    const auto file = scratch.path() / "a" / "one.png";
     ASSERT_TRUE(target.savePng(file.string()));
     std::ifstream in(file, std::ios::binary);
     char magic[4] = {};

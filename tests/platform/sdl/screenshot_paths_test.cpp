@@ -11,7 +11,7 @@ TEST(ScreenshotPaths, StayInsideTheFolderAndArePng) {
     const Case cases[] = {
         {"out", "menu.png", "out/menu.png"},
         {"out", "rooms/bedroom.png", "out/rooms/bedroom.png"},
-        {"", "menu.png", "menu.png"},
+        {"", "menu.png", ""},  // no folder given: no picture in the working folder
         {"out", "../menu.png", ""},
         {"out", "rooms/../../x.png", ""},
         {"out", "/tmp/x.png", ""},

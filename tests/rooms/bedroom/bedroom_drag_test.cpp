@@ -9,7 +9,7 @@ namespace game::test {
 namespace {
 
 class Drag : public BedroomParts {
-protected:
+  protected:
     sh::ObjectRef draggable(const std::string& name, sh::Vec3 at, const std::string& tag) {
         sh::ObjectRef o = touchable(name, at, tag);
         o.addComponent<BedroomDrag>();
@@ -78,12 +78,12 @@ TEST_F(Drag, SprayBottleIsTakenOverOnEnteringTheMirror) {
     EXPECT_FALSE(bottle.getComponent<BedroomDrag>());
     EXPECT_FALSE(bottle.getComponent<sh::BoxCollider>());
     EXPECT_EQ(layerOf(bottle), "Default");
-    EXPECT_EQ(sh::tween::count(bottle), 1);  // the bedroom moves it to spray
+    EXPECT_TRUE(room->sprayOnMirror.fired());  // handed over to the bedroom's mirror task
     release();
     EXPECT_NEAR(bottle.position().x, -1.37f, 0.05f);  // no jump back
     EXPECT_TRUE(insideMirrorArea({-1.37f, -2.3f, 0}));
-    for (const sh::Vec3 edge : {sh::Vec3{-1.38f, 0, 0}, sh::Vec3{2.17f, 0, 0}, sh::Vec3{0, -2.31f, 0},
-                                sh::Vec3{0, 2.2f, 0}})
+    for (const sh::Vec3 edge : {sh::Vec3{-1.38f, 0, 0}, sh::Vec3{2.17f, 0, 0},
+                                sh::Vec3{0, -2.31f, 0}, sh::Vec3{0, 2.2f, 0}})
         EXPECT_FALSE(insideMirrorArea(edge));
 }
 
@@ -108,7 +108,7 @@ TEST_F(Drag, TowelRubsOnlyWhileMovingAndEndsOnTheRubAfterTheLast) {
     EXPECT_LE(colorOf(mirrordirt).a, 0);
     EXPECT_NEAR(rubs + (1 - before) / 0.05f, 20, 1.01);  // about 20 rubs from full alpha
     EXPECT_FALSE(playing(rubbing));
-    EXPECT_EQ(sh::tween::count(towel), 1);  // the bedroom puts it back
+    EXPECT_TRUE(room->mirrorRubbed.fired());  // handed over to the bedroom's mirror task
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace game::test {
 
 class BedroomParts : public RoomScene {
-protected:
+  protected:
     BedroomParts() {
         allitems = engine.createObject("allitems");
         dustbin = engine.createObject("dustbin");

@@ -7,7 +7,7 @@ namespace game::test {
 namespace {
 
 class Vacuum : public BedroomParts {
-protected:
+  protected:
     Vacuum() {
         cleaner = touchable("vacuum", rest, "Untagged");
         dust = particles("dust", cleaner);
@@ -40,7 +40,7 @@ TEST_F(Vacuum, CleansIn143MovingFramesThenEndsOnTheNext) {
     EXPECT_NEAR(frames, 290, 4);
     EXPECT_FALSE(cleaner.getComponent<sh::BoxCollider>());
     EXPECT_FALSE(playing(cleanersound));
-    EXPECT_EQ(sh::tween::count(cleaner), 1);  // the bedroom sends it away
+    EXPECT_TRUE(room->floorVacuumed.fired());  // handed over to the bedroom's floor task
     release();
     press(cleaner.position());  // no longer reacts
     EXPECT_FALSE(playing(cleanersound));

@@ -23,7 +23,8 @@ TEST(MovementFlag, EverySecondFrameOfASteadyMoveAndNeverWhenStill) {
         int32_t a = 0;
         sh::Vec3 cpos;
         for (size_t i = 0; i < c.xs.size(); ++i)
-            EXPECT_EQ(sampleMovement(a, cpos, {c.xs[i], 0, 0}), c.moved[i]) << c.what << " frame " << i;
+            EXPECT_EQ(sampleMovement(a, cpos, {c.xs[i], 0, 0}), c.moved[i])
+                << c.what << " frame " << i;
     }
 }
 

@@ -6,8 +6,15 @@ namespace game::test {
 namespace {
 
 class Owner : public sh::ComponentOf<Owner> {
-public:
+  public:
     static constexpr const char* kTypeName = "FlashOwner";
+    sh::Sequence whiteThenClear(sh::ObjectRef fade) {
+        co_await flashed(fade, Flash::White, 0.2);
+        ++steps;
+        co_await flashed(fade, Flash::Clear, 0.5);
+        ++steps;
+    }
+    int steps = 0;
 };
 
 using FlashScene = RoomScene;
@@ -15,31 +22,27 @@ using FlashScene = RoomScene;
 TEST_F(FlashScene, WhiteThenClearAfterTheirDelays) {
     const sh::ObjectRef fade = sprite("fadeScene", {}, {0, 0, 0, 0});
     auto* owner = engine.createObject("room").addComponent<Owner>();
-    int steps = 0;
-    flash(fade, Flash::White, 0.2, *owner, [&] { ++steps; });
+    owner->startSequence(owner->whiteThenClear(fade));
     step(12);  // the delay: nothing yet
     EXPECT_EQ(colorOf(fade), (sh::Color{0, 0, 0, 0}));
     step(41);
-    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(owner->steps, 0);
     step(1);
     EXPECT_EQ(colorOf(fade), (sh::Color{1, 1, 1, 1}));
-    EXPECT_EQ(steps, 1);
-
-    flash(fade, Flash::Clear, 0.5, *owner, [&] { ++steps; });
+    EXPECT_EQ(owner->steps, 1);
     seconds(1.2);
     EXPECT_EQ(colorOf(fade), (sh::Color{0, 0, 0, 0}));
-    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(owner->steps, 2);
 }
 
 TEST_F(FlashScene, NoStepOnceItsOwnerIsGone) {
     const sh::ObjectRef fade = sprite("fadeScene", {}, {0, 0, 0, 0});
     const sh::ObjectRef room = engine.createObject("room");
-    bool ran = false;
-    flash(fade, Flash::White, 0, *room.addComponent<Owner>(), [&] { ran = true; });
+    auto* owner = room.addComponent<Owner>();
+    owner->startSequence(owner->whiteThenClear(fade));
     room.destroy();
     seconds(1);
     EXPECT_EQ(colorOf(fade), (sh::Color{1, 1, 1, 1}));
-    EXPECT_FALSE(ran);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ inline const sh::ComponentRegistry& registry() {
 }
 
 class RoomScene : public ::testing::Test {
-protected:
+  protected:
     RoomScene() : engine({.echoLog = false, .registry = &registry()}) {
         engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
         sh::ObjectRef cam = engine.createObject("Main Camera");
@@ -41,7 +41,8 @@ protected:
         cam.setPosition({0, 0, -10});
         cam.addComponent<sh::Camera>();
         for (int n = 1; n <= 7; ++n) sound("v" + std::to_string(n), "voice" + std::to_string(n));
-        for (int n = 1; n <= 6; ++n) sound("random" + std::to_string(n), "pick" + std::to_string(n));
+        for (int n = 1; n <= 6; ++n)
+            sound("random" + std::to_string(n), "pick" + std::to_string(n));
         particles("task");
     }
 
@@ -116,7 +117,9 @@ protected:
         if (auto* p = o.getComponent<sh::ParticleSystem>()) return p->isPlaying();
         return false;
     }
-    static sh::Color colorOf(sh::ObjectRef o) { return o.getComponent<sh::SpriteRenderer>()->color; }
+    static sh::Color colorOf(sh::ObjectRef o) {
+        return o.getComponent<sh::SpriteRenderer>()->color;
+    }
     static const std::string& layerOf(sh::ObjectRef o) {
         return o.getComponent<sh::SpriteRenderer>()->sortingLayer;
     }

@@ -12,9 +12,9 @@ TEST(Silhouette, PlacedStrictlyWithinTolerance) {
         bool placed;
     };
     const Case cases[] = {
-        {{2, -1, 0}, true},          {{2.29f, -0.71f, 0}, true}, {{1.71f, -1.29f, 5}, true},
-        {{2.31f, -1, 0}, false},     {{1.69f, -1, 0}, false},    {{2, -0.69f, 0}, false},
-        {{2, -1.31f, 0}, false},     {{2.31f, -0.69f, 0}, false},
+        {{2, -1, 0}, true},      {{2.29f, -0.71f, 0}, true},  {{1.71f, -1.29f, 5}, true},
+        {{2.31f, -1, 0}, false}, {{1.69f, -1, 0}, false},     {{2, -0.69f, 0}, false},
+        {{2, -1.31f, 0}, false}, {{2.31f, -0.69f, 0}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(onSilhouette(c.item, home), c.placed) << c.item.x << ", " << c.item.y;

@@ -118,7 +118,7 @@ TEST_F(KitchenDragging, RinsingLowersTheFoamAndHandsTheBowlOverAtZero) {
     EXPECT_LE(colorOf(foam).a, 0.0f);
     EXPECT_FALSE(bowl.getComponent<KitchenDrag>());
     EXPECT_FALSE(bowl.getComponent<sh::BoxCollider>());
-    EXPECT_EQ(Kitchen::bowlCleanCount(engine), 2);
+    EXPECT_TRUE(room->bowlRinsed.fired());  // handed over to the washing-up
 }
 
 TEST_F(KitchenDragging, TheDirtyBowlIsHandedOverWhenItOnlyPassesThroughTheSink) {
@@ -149,13 +149,17 @@ TEST_P(Areas, BoundsAreStrict) {
     EXPECT_EQ(GetParam().inside(GetParam().point), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sink, Areas,
-    ::testing::Values(AreaCase{insideSinkArea, {0, 0, 0}, true}, AreaCase{insideSinkArea, {-2.26f, 0, 0}, false},
-                      AreaCase{insideSinkArea, {2.54f, 1.73f, 0}, true}, AreaCase{insideSinkArea, {0, 1.74f, 0}, false},
-                      AreaCase{insideWaterArea, {0.7f, 1.17f, 0}, true}, AreaCase{insideWaterArea, {0, -0.25f, 0}, false},
-                      AreaCase{insideWaterArea, {0.71f, 0, 0}, false}, AreaCase{insideScrubArea, {-1.37f, -2.3f, 0}, true},
-                      AreaCase{insideScrubArea, {2.17f, 0, 0}, false}, AreaCase{insideScrubArea, {0, 2.2f, 0}, false}));
+INSTANTIATE_TEST_SUITE_P(Sink, Areas,
+                         ::testing::Values(AreaCase{insideSinkArea, {0, 0, 0}, true},
+                                           AreaCase{insideSinkArea, {-2.26f, 0, 0}, false},
+                                           AreaCase{insideSinkArea, {2.54f, 1.73f, 0}, true},
+                                           AreaCase{insideSinkArea, {0, 1.74f, 0}, false},
+                                           AreaCase{insideWaterArea, {0.7f, 1.17f, 0}, true},
+                                           AreaCase{insideWaterArea, {0, -0.25f, 0}, false},
+                                           AreaCase{insideWaterArea, {0.71f, 0, 0}, false},
+                                           AreaCase{insideScrubArea, {-1.37f, -2.3f, 0}, true},
+                                           AreaCase{insideScrubArea, {2.17f, 0, 0}, false},
+                                           AreaCase{insideScrubArea, {0, 2.2f, 0}, false}));
 
 }  // namespace
 }  // namespace game::test

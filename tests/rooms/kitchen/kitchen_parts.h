@@ -30,18 +30,21 @@ class KitchenParts : public RoomScene {
         bowlTray.setPosition({0, -6, 0});
         for (int i = 1; i <= 7; ++i) {
             const std::string food = "food" + std::to_string(i);
-            foods.push_back(touchable(food, foodTray.position() + sh::Vec3{0, 3 - float(i) * 0.8f, 0},
+            foods.push_back(touchable(food,
+                                      foodTray.position() + sh::Vec3{0, 3 - float(i) * 0.8f, 0},
                                       "FridgeItems", foodTray));
             sprite(food + "_a", {-4 + float(i), 1, 0}, {0, 0, 0, 0}, "Untagged", fridgeView);
             const std::string item = i == 7 ? "pan2" : "pot" + std::to_string(i);
             const sh::ObjectRef obj =
                 touchable(item, {-5 + float(i) * 1.2f, -2.5f, 0}, "KitchenItems", shelfView);
             if (i < 7) shelfItems.push_back(obj);
-            sprite(item + "_a", {-5 + float(i) * 1.2f, 1.5f, 0}, {0, 0, 0, 0}, "Untagged", shelfView);
+            sprite(item + "_a", {-5 + float(i) * 1.2f, 1.5f, 0}, {0, 0, 0, 0}, "Untagged",
+                   shelfView);
         }
         for (int i = 1; i <= bowlCount; ++i) {
-            const sh::ObjectRef bowl = touchable("bowl" + std::to_string(i),
-                                                 {-5 + float(i) * 1.6f, -6, 0}, "KitchenBowls", bowlTray);
+            const sh::ObjectRef bowl =
+                touchable("bowl" + std::to_string(i), {-5 + float(i) * 1.6f, -6, 0}, "KitchenBowls",
+                          bowlTray);
             sprite("dirt", bowl.position(), {1, 1, 1, 1}, "Untagged", bowl);
             sprite("foam", bowl.position(), {1, 1, 1, 0}, "Untagged", bowl);
             bowls.push_back(bowl);
@@ -150,9 +153,9 @@ class KitchenParts : public RoomScene {
     }
 
   public:
-    sh::ObjectRef fridgeView, allFridge, foodTray, shelfView, allKitchen, sinkView, bowlTray, bottle,
-        pour, spongeObj, arrowObj, waterTap, water, waterpar, watersound, fridgeDirt, shelfDirt, sinkDirt,
-        fridgeClean, shelfClean, sinkClean, next, stars;
+    sh::ObjectRef fridgeView, allFridge, foodTray, shelfView, allKitchen, sinkView, bowlTray,
+        bottle, pour, spongeObj, arrowObj, waterTap, water, waterpar, watersound, fridgeDirt,
+        shelfDirt, sinkDirt, fridgeClean, shelfClean, sinkClean, next, stars;
     std::vector<sh::ObjectRef> foods, shelfItems, bowls;
     Kitchen* room = nullptr;
 };

@@ -13,7 +13,9 @@ bool usable(const sh::CompRef<SpriteButton>& b) {
            button->object().getComponent<sh::BoxCollider>()->enabled();
 }
 
-bool fadeBlocks(Kitchen* room) { return room->fadeScene.getComponent<sh::BoxCollider>()->enabled(); }
+bool fadeBlocks(Kitchen* room) {
+    return room->fadeScene.getComponent<sh::BoxCollider>()->enabled();
+}
 
 bool draggable(sh::ObjectRef o) {
     return o.getComponent<KitchenDrag>() && o.getComponent<ScaleBtnEffect>();
@@ -76,9 +78,10 @@ TEST_P(Opening, TheTrayComesInAndThenTheObjectsCanBeTaken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tasks, Opening,
-    ::testing::Values(OpenCase{"fridge-button", &KitchenParts::foodTray, {3.4f, 0, 0}, &KitchenParts::foods, 7},
-                      OpenCase{"sink-button", &KitchenParts::bowlTray, {0, -2.5f, 0}, &KitchenParts::bowls, 1},
-                      OpenCase{"shelf-button", nullptr, {}, &KitchenParts::shelfItems, 6}));
+    ::testing::Values(
+        OpenCase{"fridge-button", &KitchenParts::foodTray, {3.4f, 0, 0}, &KitchenParts::foods, 7},
+        OpenCase{"sink-button", &KitchenParts::bowlTray, {0, -2.5f, 0}, &KitchenParts::bowls, 1},
+        OpenCase{"shelf-button", nullptr, {}, &KitchenParts::shelfItems, 6}));
 
 TEST_F(KitchenRoom, OnlyExactlySevenPlacedItemsCloseTheFridge) {
     open("fridge-button");

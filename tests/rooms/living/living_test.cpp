@@ -140,7 +140,10 @@ class LivingCounts : public LivingRoom, public ::testing::WithParamInterface<Cou
     bool done() { return (room->*(GetParam().done))(); }
 };
 
+// A count is watched while its task is open.
 TEST_P(LivingCounts, ReactOnlyToTheExactCountAndOnce) {
+    tap(GetParam().button);
+    seconds(3.5);
     fill(group(), GetParam().count - 1);
     seconds(5);
     EXPECT_FALSE(done());

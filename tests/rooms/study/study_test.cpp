@@ -163,7 +163,10 @@ TEST_P(StudyChecks, TheButtonOpensItsCloseUpAndMakesItsObjectsDraggable) {
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
+// A count is watched while its task is open.
 TEST_P(StudyChecks, ReactOnlyToTheExactCountAndOnce) {
+    tap(GetParam().button);
+    seconds(3.5);
     fill(group(), GetParam().count - 1);
     seconds(5);
     EXPECT_FALSE(done());

@@ -1,0 +1,83 @@
+#include "app/config_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+std::optional<bool> yesOrNo(const std::string& v) {
+    for (const char* yes : {"yes", "true", "on", "1"})
+        if (v == yes) return true;
+    for (const char* no : {"no", "false", "off", "0"})
+        if (v == no) return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string systemConfigPath() {
+    return std::string(SPARKLE_SYSCONFDIR) + "/sparkle-house/sparkle-house.conf";
+}
+
+std::string userConfigPath() {
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".config";
+    else
+        return "";
+    return (base / "sparkle-house" / "sparkle-house.conf").string();
+}
+
+std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
+    std::vector<std::string> faults;
+    std::error_code ec;
+    if (path.empty() || !fs::exists(path, ec)) return faults;
+    if (!fs::is_regular_file(path, ec)) return {path + ": not a file; left out"};
+    std::ifstream in(path);
+    if (!in) return {path + ": cannot be read; left out"};
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string where = path + ":" + std::to_string(number) + ": ";
+        line = trimmed(line.substr(0, line.find('#')));
+        if (line.empty()) continue;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            faults.push_back(where + "expected key = value");
+            continue;
+        }
+        const std::string key = trimmed(line.substr(0, eq));
+        const std::optional<bool> value = yesOrNo(trimmed(line.substr(eq + 1)));
+        if (key != "fullscreen" && key != "noquit" && key != "nosound") {
+            faults.push_back(where + "unknown key '" + key + "' (fullscreen, noquit, nosound)");
+            continue;
+        }
+        if (!value) {
+            faults.push_back(where + key + " is yes or no");
+            continue;
+        }
+        if (key == "fullscreen")
+            o.fullscreen = *value;
+        else if (key == "noquit")
+            o.noquit = *value;
+        else
+            o.sound = !*value;
+    }
+    return faults;
+}
+
+}  // namespace app

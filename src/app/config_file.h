@@ -1,0 +1,22 @@
+#pragma once
+// The parents' settings files: a system-wide one a school or a family sets for every user, then
+// the user's own, each read over the one before and the command line over both. Lines are
+// "key = value" with "#" comments; the keys are fullscreen, noquit and nosound, each yes or no.
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace app {
+
+// SYSCONFDIR/sparkle-house/sparkle-house.conf (/etc for a package installed under /usr).
+std::string systemConfigPath();
+// $XDG_CONFIG_HOME or ~/.config, then sparkle-house/sparkle-house.conf.
+std::string userConfigPath();
+
+// Reads `path` over `o`. A missing file is no fault; returns one line for each line it could
+// not use ("FILE:LINE: why"), which it leaves out.
+std::vector<std::string> readConfigFile(const std::string& path, Options& o);
+
+}  // namespace app

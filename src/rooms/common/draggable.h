@@ -1,0 +1,29 @@
+#pragma once
+// How a room makes its objects draggable: a drag component, and the pulse that invites the child
+// to pick them up.
+
+#include <vector>
+
+#include "effects/scale_btn_effect.h"
+#include "platform/engine/object_ref.h"
+
+namespace game {
+
+enum class Pulse { On, Off };
+
+// Attaches drag component Drag to `obj`, then the pulse unless Pulse::Off; a missing object is
+// the scene's fault, logged.
+template <class Drag>
+void makeDraggable(sh::ObjectRef obj, Pulse pulse = Pulse::On) {
+    if (!obj.require("make draggable")) return;
+    obj.addComponent<Drag>();
+    if (pulse == Pulse::On) obj.addComponent<ScaleBtnEffect>();
+}
+
+// The same for each object, in list order.
+template <class Drag>
+void makeDraggable(const std::vector<sh::ObjectRef>& objects, Pulse pulse = Pulse::On) {
+    for (const sh::ObjectRef& obj : objects) makeDraggable<Drag>(obj, pulse);
+}
+
+}  // namespace game

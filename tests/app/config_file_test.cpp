@@ -1,0 +1,60 @@
+#include "app/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "scratch_dir.h"
+
+namespace app {
+namespace {
+
+TEST(ConfigFile, TheUserFileOverridesTheSystemOneAndFaultyLinesAreNamedAndLeftOut) {
+    const ScratchDir scratch;
+    const std::string system = scratch / "system.conf", user = scratch / "user.conf";
+    std::ofstream(system) << "# set by the school\n"
+                             "fullscreen = yes\n"
+                             "noquit = yes   # the children must not quit\n"
+                             "nosound = on\n";
+    std::ofstream(user) << "noquit = no\n"
+                           "volume = 3\n"
+                           "fullscreen maybe\n"
+                           "nosound = sometimes\n";
+    Options o;
+    EXPECT_TRUE(readConfigFile(system, o).empty());
+    EXPECT_EQ(o.fullscreen, true);
+    EXPECT_TRUE(o.noquit);
+    EXPECT_FALSE(o.sound);
+    const auto faults = readConfigFile(user, o);
+    EXPECT_FALSE(o.noquit) << "the user's file comes last";
+    EXPECT_EQ(o.fullscreen, true);
+    EXPECT_FALSE(o.sound) << "a value that is not yes or no changes nothing";
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0], user + ":2: unknown key 'volume' (fullscreen, noquit, nosound)");
+    EXPECT_EQ(faults[1], user + ":3: expected key = value");
+    EXPECT_EQ(faults[2], user + ":4: nosound is yes or no");
+}
+
+TEST(ConfigFile, AMissingFileIsNoFaultAndAFolderIsLeftOut) {
+    const ScratchDir scratch;
+    Options o;
+    EXPECT_TRUE(readConfigFile(scratch / "absent.conf", o).empty());
+    EXPECT_EQ(readConfigFile(scratch.path().string(), o).size(), 1u);
+    EXPECT_FALSE(o.fullscreen.has_value());
+}
+
+TEST(ConfigFile, TheUserFileLivesInTheConfigFolder) {
+    const char* home = std::getenv("HOME");
+    const std::string keptHome = home ? home : "";
+    setenv("XDG_CONFIG_HOME", "/home/ann/conf", 1);
+    EXPECT_EQ(userConfigPath(), "/home/ann/conf/sparkle-house/sparkle-house.conf");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", "/home/ann", 1);
+    EXPECT_EQ(userConfigPath(), "/home/ann/.config/sparkle-house/sparkle-house.conf");
+    EXPECT_TRUE(systemConfigPath().ends_with("etc/sparkle-house/sparkle-house.conf"));
+    setenv("HOME", keptHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace app

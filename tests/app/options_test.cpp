@@ -1,0 +1,44 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(Options, WindowSoundAndQuitSwitchesAreReadOverWhatTheSettingsFilesSaid) {
+    const Options files{.fullscreen = true, .noquit = true, .sound = false};
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<bool> fullscreen;
+        bool noquit, sound;
+    };
+    const Case cases[] = {
+        {{}, true, true, false},  // the files stand
+        {{"--windowed"}, false, true, false},
+        {{"--windowed", "--fullscreen"}, true, true, false},  // the last one counts
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = parseOptions(c.args, files);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.fullscreen, c.fullscreen) << c.args.size();
+        EXPECT_EQ(r.options.noquit, c.noquit);
+        EXPECT_EQ(r.options.sound, c.sound);
+    }
+    const Options plain = parseOptions({"--noquit", "--nosound", "--version"}).options;
+    EXPECT_FALSE(plain.fullscreen.has_value()) << "a window unless asked";
+    EXPECT_TRUE(plain.noquit);
+    EXPECT_FALSE(plain.sound);
+    EXPECT_TRUE(plain.version);
+}
+
+TEST(Options, HelpNamesTheSettingsFilesAndAMistakeGetsOneLine) {
+    const std::string help = usage();
+    EXPECT_NE(help.find("sparkle-house/sparkle-house.conf for every user"), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("settings.json"), std::string::npos) << help;
+    EXPECT_EQ(parseOptions({"--fulscreen"}).error, "unknown option '--fulscreen'");
+    EXPECT_EQ(usageHint().find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,201 @@
+// What outlasts a launch: the rooms the child has cleaned sparkle on the room selection until a
+// grown-up starts them afresh behind the gate, the whole house clean is celebrated, and the game
+// speaks the language of the system it first starts on, or the one a grown-up picks.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "flow/clean_rooms.h"
+#include "flow/parental_gate.h"
+#include "flow/voice_language.h"
+#include "game_run.h"
+#include "platform/engine/audio_system.h"
+#include "platform/script/headless_play.h"
+#include "platform/script/player.h"
+#include "platform/script/script.h"
+#include "scratch_dir.h"
+
+namespace {
+
+// One launch of the game with a settings file and the system's language.
+class Launch {
+  public:
+    Launch(const std::string& prefs, const std::string& scene, const std::string& locale = "") {
+        auto services = std::make_shared<sh::RecordedServices>();
+        services->language = locale;
+        engine = std::make_unique<sh::Engine>(sh::EngineConfig{.prefsPath = prefs,
+                                                               .seed = 5,
+                                                               .echoLog = false,
+                                                               .services = services,
+                                                               .registry = &e2e::gameRegistry()});
+        bool listed = false;
+        e2e::setUpGame(*engine, listed);
+        EXPECT_TRUE(listed);
+        game::applyVoiceLanguage(*engine);
+        EXPECT_TRUE(engine->loadSceneNow(scene));
+    }
+    bool play(const std::string& text) {
+        auto parsed = sh::script::parse(text, "house");
+        EXPECT_TRUE(parsed.errors.empty())
+            << parsed.errors.front().line << ": " << parsed.errors.front().message;
+        sh::script::Player player(*engine, parsed.script);
+        sh::script::playHeadless(*engine, player, 60 * 600);
+        EXPECT_FALSE(player.failed()) << player.failure();
+        return !player.failed();
+    }
+    // Opens the grown-ups' corner from the front menu, answering the gate as a grown-up would.
+    void openParentsArea() {
+        ASSERT_TRUE(
+            play("wait 1.5s\ntap privacyButton\nwait 0.5s\ntap parentsButton\nwait 0.3s\n"));
+        const sh::ObjectRef gateObject = engine->find("gate");
+        auto* gate = gateObject.getComponent<game::ParentalGate>();
+        ASSERT_NE(gate, nullptr);
+        for (int round = 0; round < game::ParentalGate::kRounds; ++round) {
+            int right = 1;
+            while (gate->answerOn(right) != gate->right()) ++right;
+            ASSERT_TRUE(play("tap tile" + std::to_string(right) + "\nwait 0.5s\n"));
+        }
+        ASSERT_TRUE(play("expect active parentsPanel\n"));
+    }
+    size_t errors() const { return engine->log().errorCount(); }
+    std::unique_ptr<sh::Engine> engine;
+};
+
+std::string bedroomScripts() {
+    std::string text;
+    for (const char* stage : {"tidy", "floor", "mirror", "finish"})
+        text += e2e::readScript(std::string("bedroom_") + stage + ".play");
+    return text;
+}
+
+TEST(House, ACleanedRoomSparklesAfterARestartUntilAGrownUpStartsAfresh) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    {
+        Launch first(prefs, "Bedroom");
+        ASSERT_TRUE(first.play(bedroomScripts() + "wait 0.5s\n"
+                                                  "expect key CleanBedroom = 1\n"
+                                                  "expect active bedroomSparkle\n"
+                                                  "expect inactive studySparkle\n"
+                                                  "expect no log \"house clean\"\n"));
+    }
+    {
+        Launch again(prefs, "Selection");
+        ASSERT_TRUE(
+            again.play("wait 2 frames\n"
+                       "expect active bedroomSparkle\n"
+                       "expect inactive kitchenSparkle\n"));
+    }
+    {
+        Launch grownUp(prefs, "MainMenu");
+        grownUp.openParentsArea();
+        ASSERT_TRUE(
+            grownUp.play("tap resetRooms\n"
+                         "wait until log \"clean rooms reset\" within 1s\n"
+                         "expect no key CleanBedroom\n"
+                         "expect key Language = 1\n"
+                         "tap closeParents\n"
+                         "wait 0.5s\n"
+                         "expect inactive parentsPanel\n"));
+    }
+    Launch afterwards(prefs, "Selection");
+    EXPECT_TRUE(afterwards.play("wait 2 frames\nexpect inactive bedroomSparkle\n"));
+    EXPECT_EQ(afterwards.errors(), 0u);
+}
+
+TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndThreeRoomsAreNot) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1})";
+    {
+        Launch three(prefs, "Selection");
+        EXPECT_TRUE(
+            three.play("wait 0.5s\nexpect active kitchenSparkle\n"
+                       "expect inactive livingSparkle\nexpect no log \"house clean\"\n"
+                       "expect no sound house\n"));
+    }
+    std::ofstream(prefs)
+        << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1, "CleanLiving": 1})";
+    Launch four(prefs, "Selection");
+    EXPECT_TRUE(
+        four.play("wait until log \"house clean\" within 1s\n"
+                  "expect sound stars\n"
+                  "expect sound en/house\n"
+                  "expect active livingSparkle\n"));
+    EXPECT_EQ(four.errors(), 0u);
+}
+
+struct Speaker {
+    const char* locale;
+    const char* language;
+};
+
+class Voices : public ::testing::TestWithParam<Speaker> {};
+
+TEST_P(Voices, ThePraiseAndTheHouseSpeakTheSystemsLanguage) {
+    const Speaker& s = GetParam();
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    const std::string house = std::string(s.language) + "/house";
+    {
+        Launch room(prefs, "Bedroom", s.locale);
+        ASSERT_TRUE(room.play(e2e::readScript("bedroom_tidy.play")));
+        // Every praise voice came from the language's folder.
+        size_t voices = 0;
+        for (const auto& start : room.engine->service<sh::AudioSystem>().starts())
+            if (start.clip.starts_with("voice")) {
+                ++voices;
+                EXPECT_EQ(start.asset, std::string(s.language) + "/" + start.clip);
+            }
+        EXPECT_GE(voices, 1u);
+        for (const std::string_view scene : game::kRoomScenes)
+            room.engine->prefs().set(game::cleanRoomKey(scene), 1);
+    }
+    Launch selection(prefs, "Selection", "en_US.UTF-8");  // the stored choice wins now
+    EXPECT_TRUE(selection.play("wait until sound " + house + " within 1s\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemLanguages, Voices,
+                         ::testing::Values(Speaker{"de_DE.UTF-8", "de"},
+                                           Speaker{"fr_FR.UTF-8", "fr"}, Speaker{"C", "en"}),
+                         [](const auto& p) { return std::string(p.param.language); });
+
+TEST(House, AGrownUpPicksTheLanguageAndHearsItsName) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    Launch grownUp(prefs, "MainMenu", "de_AT.UTF-8");
+    grownUp.openParentsArea();
+    EXPECT_TRUE(
+        grownUp.play("expect key Language = 2\n"
+                     "tap language8\n"
+                     "wait until sound pl/language within 1s\n"
+                     "expect key Language = 8\n"
+                     "tap language3\n"
+                     "wait until sound fr/language within 1s\n"));
+    EXPECT_EQ(grownUp.engine->service<sh::AudioSystem>().language(), "fr");
+}
+
+// The program itself, as a parent's machine starts it: the language comes from LANG.
+TEST(House, TheProgramSpeaksTheLanguageThatLangNames) {
+    for (const auto& [lang, house] :
+         {std::pair{"de_DE.UTF-8", "de/house"}, {"it_IT.UTF-8", "it/house"}}) {
+        SCOPED_TRACE(lang);
+        const ScratchDir scratch;
+        const std::string prefs = scratch / "settings.json", script = scratch / "house.play";
+        std::ofstream(prefs)
+            << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1, "CleanLiving": 1})";
+        std::ofstream(script) << "wait until sound " << house
+                              << " within 2s\nexpect no sound en/house\n";
+        const std::string command =
+            std::string("env -u LC_ALL -u LC_MESSAGES LANG=") + lang + " '" + SPARKLE_BINARY +
+            "' --headless --scene Selection --prefs '" + prefs + "' --play '" + script + "' > '" +
+            (scratch / "out.txt") + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+}
+
+}  // namespace
