@@ -25,6 +25,7 @@ rm -rf "$site"
 mkdir -p "$site/plays"
 cp web/index.html web/page.js web/manifest.webmanifest "$site/"
 cp -r web/icons "$site/"
+cp assets/icon/sparkle-house.svg "$site/icons/icon.svg"
 cp build-web/cmake/sparkle-house.js build-web/cmake/sparkle-house.wasm "$site/"
 /usr/share/emscripten/tools/file_packager "$site/sparkle-data.data" --preload assets@/assets \
     --js-output="$site/sparkle-data.js" 2> >(grep -v FORCE_FILESYSTEM >&2)

@@ -78,16 +78,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    const uint64_t seed = app::launchSeed(o);
     game = new WebGame;
     app::registerAllComponents(game->registry);
     game->engine = std::make_unique<sh::Engine>(
         sh::EngineConfig{.prefsPath = o.prefsPath.empty() ? kSettings : o.prefsPath,
-                         .seed = o.seed,
+                         .seed = seed,
                          .services = std::make_shared<sh::BrowserServices>(),
                          .registry = &game->registry});
     sh::Engine& engine = *game->engine;
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = o.seed});
+        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
     app::drawAdOverlays(engine, *adSdk);
     engine.service<sh::AdPlatform>().install(std::move(adSdk));
     engine.service<sh::Assets>().setRoot(kAssets);

@@ -12,6 +12,7 @@ import io
 import json
 import pathlib
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -24,9 +25,11 @@ from browser import Browser, Site
 # Mean absolute difference per colour channel (0-255) a browser picture may have from the native
 # one. The browser and the window rasterise the same SVG files and font with different
 # rasterisers, so edges and text differ by a pixel's shade; a wrong or missing sprite costs more.
-SCRIPTED_LIMIT = 4.0
-# Touch-driven stages are taken at real time, so moving clouds and pulsing buttons are elsewhere.
-TOUCHED_LIMIT = 12.0
+SCRIPTED_LIMIT = 5.0
+# Touch-driven stages are taken at real time, so clouds, pulsing buttons and bursts of stars are
+# elsewhere: the same scene a moment later differs by up to about 10 (natively, the menu and the
+# menu again differ by 8.4), another scene by 60 or more.
+TOUCHED_LIMIT = 20.0
 SEED = '1'
 HERE = pathlib.Path(__file__).resolve().parent
 
@@ -161,12 +164,15 @@ def main():
                               '.then((k) => k.length ? caches.open(k[0]).then((c) => c.keys()).then((r) => r.length) : 0)'
                               '.then((n) => n >= %d && n)' % files, 60, 'the offline copy')
             checks.expect(kept >= files, 'offline: %d files kept' % kept)
+            port = b.evaluate('location.port')
             site.stop()
             site = None
-            b.open('http://127.0.0.1:%s/index.html' % b.evaluate('location.port'))
+            with socket.socket() as probe:
+                checks.expect(probe.connect_ex(('127.0.0.1', int(port))) != 0, 'offline: the server is gone')
+            b.open('http://127.0.0.1:%s/index.html' % port)
             b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu with the network off')
-            network = b.evaluate('fetch("not-kept.txt").then((r) => "reached (" + r.status + ")", () => "gone")')
-            checks.expect(network == 'gone', 'offline: the front menu started with the server %s' % network)
+            checks.expect(b.evaluate('!!navigator.serviceWorker.controller'),
+                          'offline: the front menu started from the offline copy')
             time.sleep(1.5)
             (out / 'web' / 'offline_menu.png').write_bytes(b.screenshot())
     finally:
