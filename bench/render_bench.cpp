@@ -1,6 +1,7 @@
 // Drawing figures: a 300-sprite frame offscreen (SDL's software renderer, the path that needs no
-// display, and its accelerated renderer), and every sprite of a scene rasterised cold (empty cache)
-// and warm.
+// display, and its accelerated renderer; with the game's pictures and with one picture made in
+// code, which measures the drawing alone), and every sprite of a scene rasterised cold (empty
+// cache) and warm.
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +29,14 @@ std::vector<std::string> allSprites(const std::string& root) {
     return names;
 }
 
-void buildScene(sh::Engine& engine, int count) {
+// 300 sprites with the game's pictures, or all with one picture named "made/checker".
+void buildScene(sh::Engine& engine, int count, bool made = false) {
     engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
     sh::ObjectRef cam = engine.createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.addComponent<sh::Camera>();
-    const auto names = allSprites(SPARKLE_ASSETS_DIR);
+    const auto names =
+        made ? std::vector<std::string>{"made/checker"} : allSprites(SPARKLE_ASSETS_DIR);
     for (int i = 0; i < count; ++i) {
         sh::ObjectRef o = engine.createObject("s" + std::to_string(i));
         o.setPosition({float(i % 20) * 0.6f - 6, float(i / 20) * 0.45f - 3.3f, 0});
@@ -69,6 +72,30 @@ void BM_Draw300SpritesAccelerated(benchmark::State& state) {
     for (auto _ : state) target.draw();
 }
 BENCHMARK(BM_Draw300SpritesAccelerated)->Unit(benchmark::kMillisecond);
+
+// A 64×64 checker made in code.
+void addChecker(sh::OffscreenTarget& target) {
+    std::vector<uint32_t> pixels(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            pixels[size_t(y * 64 + x)] = (x / 8 + y / 8) % 2 ? 0xffcc33ffu : 0x3366ffffu;
+    target.drawer().textures().addMade("made/checker", 64, 64, pixels);
+}
+
+void BM_Draw300MadeSpritesAccelerated(benchmark::State& state) {
+    sh::Engine engine({.echoLog = false});
+    buildScene(engine, 300, /*made=*/true);
+    sh::OffscreenTarget target(engine, 1280, 720, sh::OffscreenKind::Accelerated);
+    if (!target.ok()) {
+        state.SkipWithError(target.error().c_str());
+        return;
+    }
+    addChecker(target);
+    state.SetLabel(target.rendererName());
+    target.draw();
+    for (auto _ : state) target.draw();
+}
+BENCHMARK(BM_Draw300MadeSpritesAccelerated)->Unit(benchmark::kMillisecond);
 
 // The bedroom's pictures (every SVG under sprites/bedroom), each rasterised at 120×120 px.
 std::vector<std::string> bedroomSprites() {

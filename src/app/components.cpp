@@ -24,13 +24,13 @@
 
 #include "rooms/bedroom/bedroom.h"
 #include "rooms/bedroom/bedroom_drag.h"
-#include "rooms/bedroom/vaccum_cleaner_drag.h"
+#include "rooms/bedroom/vacuum_cleaner_drag.h"
 #include "rooms/study/study.h"
-#include "rooms/study/studyroom_drag.h"
+#include "rooms/study/study_room_drag.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/kitchen/kitchen_drag.h"
 #include "rooms/living/living.h"
-#include "rooms/living/livingroom_drag.h"
+#include "rooms/living/living_room_drag.h"
 
 #include "flow/bg_sound_controller.h"
 #include "flow/clean_room_cards.h"
@@ -101,16 +101,16 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Bedroom
     registry.add<game::Bedroom>();
     registry.add<game::BedroomDrag>();
-    registry.add<game::VaccumCleanerDrag>();
+    registry.add<game::VacuumCleanerDrag>();
     // Study
     registry.add<game::Study>();
-    registry.add<game::StudyroomDrag>();
+    registry.add<game::StudyRoomDrag>();
     // Kitchen
     registry.add<game::Kitchen>();
     registry.add<game::KitchenDrag>();
     // Living room
     registry.add<game::Living>();
-    registry.add<game::LivingroomDrag>();
+    registry.add<game::LivingRoomDrag>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();

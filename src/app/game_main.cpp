@@ -120,12 +120,17 @@ int runGame(const std::vector<std::string>& args) {
     const uint64_t seed = launchSeed(o);
     // A window opens links in the browser; a headless run only notes them. Both speak the
     // language of the locale they run in.
+    // --ads offline plays a run without a network: the game is told so too.
+    const bool offline = o.adMode == sh::AdFillMode::Offline;
     std::shared_ptr<sh::AppServices> services;
     if (!o.headless) {
-        services = std::make_shared<sh::DesktopServices>();
+        auto desktop = std::make_shared<sh::DesktopServices>();
+        if (offline) desktop->network = sh::Reachability::NotReachable;
+        services = desktop;
     } else {
         auto recorded = std::make_shared<sh::RecordedServices>();
         recorded->language = sh::environmentLocale();
+        if (offline) recorded->network = sh::Reachability::NotReachable;
         services = recorded;
     }
     sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
@@ -156,6 +161,7 @@ int runGame(const std::vector<std::string>& args) {
     if (!o.headless) {
         sh::WindowFrontEnd window(engine, {.fullscreen = o.fullscreen.value_or(false),
                                            .sound = o.sound,
+                                           .fixedStep = o.fixedStep,
                                            .iconFile = assets + "/icon/sparkle-house.svg",
                                            .frames = o.frames,
                                            .screenshotFolder = o.screenshotsDir});

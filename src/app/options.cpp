@@ -39,6 +39,8 @@ std::string usage() {
            "  --windowed         start in a window\n"
            "  --noquit           the back key does not offer to quit (for young children)\n"
            "  --nosound          no sound at all\n"
+           "  --fixed-step       benchmark frames: each steps 1/60 s, drawn without vsync or the\n"
+           "                     60 fps cap\n"
            "  --version          the game's version\n"
            "  --help             this text\n"
            "\n"
@@ -122,6 +124,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             o.noquit = true;
         } else if (a == "--nosound") {
             o.sound = false;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

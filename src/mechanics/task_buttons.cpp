@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/box_collider.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace game {
 
@@ -16,12 +17,18 @@ void setBoxCollider(sh::ObjectRef object, bool enabled) {
         object.engine()->log().error("scene fault: '" + object.name() + "' has no BoxCollider");
 }
 
+void showAlive(const SpriteButton& button, bool alive) {
+    if (auto* r = button.object().getComponent<sh::SpriteRenderer>())
+        r->color = alive ? sh::Color{} : kDeadButtonColor;
+}
+
 void setAll(const ButtonList& buttons, bool enabled) {
     for (const auto& b : buttons) {
         b.with(
             [enabled](SpriteButton& button) {
                 button.setEnabled(enabled);
                 setBoxCollider(button.object(), enabled);
+                showAlive(button, enabled);
             },
             enabled ? "enable" : "disable");
     }
@@ -65,6 +72,11 @@ void TaskButtons::enableAll(const ButtonList& buttons) {
 
 void TaskButtons::disableAll(const ButtonList& buttons) {
     setAll(buttons, false);
+}
+
+void TaskButtons::showState(const ButtonList& buttons) {
+    for (const auto& b : buttons)
+        b.with([](SpriteButton& button) { showAlive(button, button.enabled()); }, "show its state");
 }
 
 }  // namespace game

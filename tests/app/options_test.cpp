@@ -29,6 +29,8 @@ TEST(Options, WindowSoundAndQuitSwitchesAreReadOverWhatTheSettingsFilesSaid) {
     EXPECT_TRUE(plain.noquit);
     EXPECT_FALSE(plain.sound);
     EXPECT_TRUE(plain.version);
+    EXPECT_FALSE(plain.fixedStep) << "real frame times unless asked";
+    EXPECT_TRUE(parseOptions({"--fixed-step"}).options.fixedStep);
 }
 
 TEST(Options, HelpNamesTheSettingsFilesAndAMistakeGetsOneLine) {

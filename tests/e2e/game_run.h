@@ -8,11 +8,16 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/components.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
+#include "platform/script/headless_play.h"
+#include "platform/script/player.h"
+#include "platform/script/script.h"
 
 namespace e2e {
 
@@ -43,6 +48,19 @@ inline std::string readScript(const std::string& name) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Plays a script text to its end (ten minutes at most); a line that fails, or a script that does
+// not parse, fails the test. Returns whether every line held and the script ended.
+inline bool playScript(sh::Engine& engine, const std::string& text, const std::string& name) {
+    auto parsed = sh::script::parse(text, name);
+    EXPECT_TRUE(parsed.errors.empty())
+        << name << ":" << parsed.errors.front().line << ": " << parsed.errors.front().message;
+    if (!parsed.errors.empty()) return false;
+    sh::script::Player player(engine, parsed.script);
+    sh::script::playHeadless(engine, player, 60 * 600);
+    EXPECT_FALSE(player.failed()) << name << ": " << player.failure();
+    return !player.failed() && player.finished();
 }
 
 }  // namespace e2e

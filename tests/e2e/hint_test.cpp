@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/exit_dialog.h"
 #include "game_run.h"
-#include "platform/script/headless_play.h"
-#include "platform/script/player.h"
-#include "platform/script/script.h"
 
 namespace {
 
@@ -35,16 +33,6 @@ std::string upTo(const Partial& p) {
     return text.substr(0, text.find('\n', at) + 1);
 }
 
-bool play(sh::Engine& engine, const std::string& text, const std::string& name) {
-    auto parsed = sh::script::parse(text, name);
-    EXPECT_TRUE(parsed.errors.empty())
-        << name << ":" << parsed.errors.front().line << ": " << parsed.errors.front().message;
-    sh::script::Player player(engine, parsed.script);
-    sh::script::playHeadless(engine, player, 60 * 600);
-    EXPECT_FALSE(player.failed()) << name << ": " << player.failure();
-    return !player.failed() && player.finished();
-}
-
 class Hint : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(Hint, ShowsTheStagesNextMoveAndGoesAtATouch) {
@@ -58,7 +46,7 @@ TEST_P(Hint, ShowsTheStagesNextMoveAndGoesAtATouch) {
     std::string stage;
     for (const auto& s : c.played) stage += e2e::readScript(s + ".play");
     for (const auto& p : c.partial) stage += upTo(p);
-    ASSERT_TRUE(play(engine, stage, std::string(c.name) + " stage"));
+    ASSERT_TRUE(e2e::playScript(engine, stage, std::string(c.name) + " stage"));
 
     const sh::ObjectRef shown = engine.find(c.hint);
     ASSERT_TRUE(shown) << c.hint;
@@ -82,7 +70,7 @@ TEST_P(Hint, ShowsTheStagesNextMoveAndGoesAtATouch) {
         line +
         " within 2s\n"
         "expect active hintHand\n";
-    EXPECT_TRUE(play(engine, idle, std::string(c.name) + " idle"));
+    EXPECT_TRUE(e2e::playScript(engine, idle, std::string(c.name) + " idle"));
     // The hand shows the move; it never makes it.
     EXPECT_EQ(shown.position(), before);
     for (const auto& l : engine.log().lines()) EXPECT_NE(l.level, sh::LogLevel::Error) << l.text;
@@ -140,5 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{
             "StudyFloor", "Study", {"study_start"}, {{"study_floor", "wait 3.5s"}}, "waste_apple"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The exit dialog is the grown-up's moment: no hand over it, however long it stays.
+TEST(HintAndTheExitDialog, NoHandWhileTheDialogShowsAndItComesBackAfter) {
+    sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(engine.loadSceneNow("Bedroom"));
+    game::ExitDialog::exitcheck(engine) = true;  // as after the front menu
+    EXPECT_TRUE(e2e::playScript(engine,
+                                "wait 1s\n"
+                                "back\n"
+                                "wait 10s\n"
+                                "expect no log \"hint: pillow\"\n"
+                                "expect inactive hintHand\n"
+                                "tap no\n"
+                                "wait 5.5s\n"
+                                "expect inactive hintHand\n"
+                                "wait until log \"hint: pillow\" within 1s\n",
+                                "exit dialog"));
+}
 
 }  // namespace

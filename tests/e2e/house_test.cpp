@@ -14,9 +14,6 @@
 #include "flow/voice_language.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
-#include "platform/script/headless_play.h"
-#include "platform/script/player.h"
-#include "platform/script/script.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -38,15 +35,7 @@ class Launch {
         game::applyVoiceLanguage(*engine);
         EXPECT_TRUE(engine->loadSceneNow(scene));
     }
-    bool play(const std::string& text) {
-        auto parsed = sh::script::parse(text, "house");
-        EXPECT_TRUE(parsed.errors.empty())
-            << parsed.errors.front().line << ": " << parsed.errors.front().message;
-        sh::script::Player player(*engine, parsed.script);
-        sh::script::playHeadless(*engine, player, 60 * 600);
-        EXPECT_FALSE(player.failed()) << player.failure();
-        return !player.failed();
-    }
+    bool play(const std::string& text) { return e2e::playScript(*engine, text, "house"); }
     // Opens the grown-ups' corner from the front menu, answering the gate as a grown-up would.
     void openParentsArea() {
         ASSERT_TRUE(

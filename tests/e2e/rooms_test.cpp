@@ -7,35 +7,26 @@
 #include <vector>
 
 #include "game_run.h"
+#include "mechanics/task_buttons.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
+#include "room_plays.h"
 
 namespace {
 
-struct RoomPlay {
-    const char* name;
-    const char* scene;
-    const char* scripts;  // tests/e2e/scripts/<scripts>_<stage>.play
-    std::vector<std::string> stages;
-    std::vector<std::string> logOnce;  // lines each play writes exactly once
-    friend void PrintTo(const RoomPlay& p, std::ostream* os) { *os << p.name; }
-};
-
-class Rooms : public ::testing::TestWithParam<RoomPlay> {};
+class Rooms : public ::testing::TestWithParam<e2e::RoomPlay> {};
 
 TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
-    const RoomPlay& room = GetParam();
+    const e2e::RoomPlay& room = GetParam();
     sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
     bool listed = false;
     e2e::setUpGame(engine, listed);
     ASSERT_TRUE(listed);
     ASSERT_TRUE(engine.loadSceneNow(room.scene));
 
-    std::string text;
-    for (const auto& stage : room.stages)
-        text += e2e::readScript(std::string(room.scripts) + "_" + stage + ".play");
-    auto parsed = sh::script::parse(text, room.name);
+    auto parsed = sh::script::parse(e2e::playText(room), room.name);
     ASSERT_TRUE(parsed.errors.empty())
         << parsed.errors.front().line << ": " << parsed.errors.front().message;
     sh::script::Player player(engine, parsed.script);
@@ -48,59 +39,8 @@ TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
         EXPECT_NE(line.level, sh::LogLevel::Error) << line.text;
 }
 
-const std::vector<std::string> kBedroomLog{"items placed", "show cleaner", "Bedroom cleaning done"};
-const std::vector<std::string> kStudyLog{"table-button",        "wardrobe-button",
-                                         "floor-waste-button",  "pencils placed",
-                                         "floor cleaning done", "study room cleaning done"};
-const std::vector<std::string> kKitchenLog{
-    "fridge-button",           "shelf-button", "sink-button", "fridge items placedd",
-    "washing bowls completed", "scene ended"};
-const std::vector<std::string> kLivingLog{"sofa-button",  "tv-table-button", "window-button",
-                                          "toys placedd", "discs placedd",   "scene completed"};
-
-INSTANTIATE_TEST_SUITE_P(
-    TwoOrdersEach, Rooms,
-    ::testing::Values(RoomPlay{"BedroomFloorFirst",
-                               "Bedroom",
-                               "bedroom",
-                               {"tidy", "floor", "mirror", "finish"},
-                               kBedroomLog},
-                      RoomPlay{"BedroomMirrorFirst",
-                               "Bedroom",
-                               "bedroom",
-                               {"tidy", "mirror", "floor", "finish"},
-                               kBedroomLog},
-                      RoomPlay{"StudyTableFirst",
-                               "Study",
-                               "study",
-                               {"start", "table", "wardrobe", "floor", "finish"},
-                               kStudyLog},
-                      RoomPlay{"StudyFloorFirst",
-                               "Study",
-                               "study",
-                               {"start", "floor", "wardrobe", "table", "finish"},
-                               kStudyLog},
-                      RoomPlay{"KitchenFridgeFirst",
-                               "Kitchen",
-                               "kitchen",
-                               {"start", "fridge", "shelf", "sink", "finish"},
-                               kKitchenLog},
-                      RoomPlay{"KitchenSinkFirst",
-                               "Kitchen",
-                               "kitchen",
-                               {"start", "sink", "shelf", "fridge", "finish"},
-                               kKitchenLog},
-                      RoomPlay{"LivingSofaFirst",
-                               "Living",
-                               "living",
-                               {"start", "sofa", "tv", "window", "finish"},
-                               kLivingLog},
-                      RoomPlay{"LivingWindowFirst",
-                               "Living",
-                               "living",
-                               {"start", "window", "tv", "sofa", "finish"},
-                               kLivingLog}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(TwoOrdersEach, Rooms, ::testing::ValuesIn(e2e::kRoomPlays),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A room's task buttons and the stage script of each.
 struct RoomTasks {
@@ -114,7 +54,8 @@ struct RoomTasks {
 
 // A stage without its opening tap and the wait for it, for a task already opened.
 std::string withoutOpening(std::string stage, const std::string& button) {
-    for (const std::string& line : {"tap " + button + "\n", "wait until log \"" + button + "\"\n"}) {
+    for (const std::string& line :
+         {"tap " + button + "\n", "wait until log \"" + button + "\"\n"}) {
         const size_t at = stage.find(line);
         if (at != std::string::npos) stage.erase(at, line.size());
     }
@@ -180,6 +121,35 @@ TEST_P(QuickDoubleTaps, OpenOneTaskOnlyAndTheRoomCanStillBeFinished) {
             }
         }
     }
+}
+
+// Dead task buttons are drawn dimmed: before the bedroom's tidy-up is done and while a task is
+// open; alive they are at full colour.
+TEST(TaskButtonColours, DimmedWhileDeadFullWhileAlive) {
+    sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    ASSERT_TRUE(engine.loadSceneNow("Bedroom"));
+    const auto colour = [&](const char* button) {
+        return engine.find(button).getComponent<sh::SpriteRenderer>()->color;
+    };
+    const sh::Color full{};
+    ASSERT_TRUE(playText(engine, "wait 2 frames\n", "dim"));
+    EXPECT_EQ(colour("floor_button"), game::kDeadButtonColor);
+    EXPECT_EQ(colour("mirror_button"), game::kDeadButtonColor);
+    ASSERT_TRUE(playText(engine, e2e::readScript("bedroom_tidy.play"), "tidy"));
+    EXPECT_EQ(colour("floor_button"), full);
+    EXPECT_EQ(colour("mirror_button"), full);
+    ASSERT_TRUE(playText(engine, "tap floor_button\nwait 2s\n", "open"));
+    EXPECT_EQ(colour("mirror_button"), game::kDeadButtonColor) << "dead while the floor is open";
+    ASSERT_TRUE(playText(
+        engine, withoutOpening(e2e::readScript("bedroom_floor.play"), "floor_button"), "floor"));
+    EXPECT_EQ(colour("mirror_button"), full);
+
+    ASSERT_TRUE(engine.loadSceneNow("Study"));
+    ASSERT_TRUE(playText(engine, "wait 2 frames\n", "study"));
+    for (const char* button : {"table-button", "wardrobe-button", "floor-waste-button"})
+        EXPECT_EQ(colour(button), full) << button;
 }
 
 INSTANTIATE_TEST_SUITE_P(

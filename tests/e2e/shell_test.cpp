@@ -15,6 +15,7 @@
 #include "flow/parental_gate.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
@@ -190,13 +191,53 @@ TEST(Shell, ACorruptSettingsFileIsAWarningThatReachesTheLogFileAndFailsNoRun) {
     const std::string play = scratch / "ok.play";
     { std::ofstream(prefs) << "{\"GameSound\": "; }
     { std::ofstream(play) << "wait 3 frames\nexpect scene MainMenu\n"; }
-    EXPECT_EQ(app::runGame({"--headless", "--seed", "1", "--prefs", prefs, "--log", log, "--play", play}),
-              0);
+    EXPECT_EQ(
+        app::runGame({"--headless", "--seed", "1", "--prefs", prefs, "--log", log, "--play", play}),
+        0);
     std::ifstream in(log);
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "WARNING settings file " + prefs + " is unreadable; kept as " + prefs +
                          ".corrupt, starting with defaults");
+}
+
+TEST(Shell, OfflineAdsAlsoMeanNoNetworkSoTheLoadingScreenShowsItsNoNetworkPicture) {
+    const ScratchDir scratch;
+    const std::string play = scratch / "loading.play";
+    { std::ofstream(play) << "wait 5 frames\nexpect active loading\nexpect inactive loadingad\n"; }
+    const std::vector<std::string> run{"--headless", "--seed",           "1",
+                                       "--prefs",    scratch / "s.json", "--scene",
+                                       "Loading",    "--play",           play};
+    std::vector<std::string> offline = run;
+    offline.insert(offline.end(), {"--ads", "offline"});
+    EXPECT_EQ(app::runGame(offline), 0);
+    EXPECT_EQ(app::runGame(run), 1) << "with the network the ad picture shows";
+}
+
+TEST(Shell, TheLoadingScreensCracksStayOnTheirPatchWhileTheBackgroundScrolls) {
+    sh::Engine engine({.seed = 1, .echoLog = false, .registry = &e2e::gameRegistry()});
+    bool listed = false;
+    e2e::setUpGame(engine, listed);
+    ASSERT_TRUE(engine.loadSceneNow("Loading"));
+    for (int i = 0; i < 5 * 60; ++i) engine.step(1.0 / 60);
+    const auto* background = engine.find("background").getComponent<sh::SpriteRenderer>();
+    ASSERT_TRUE(background && background->sharedMaterial());
+    EXPECT_GT(std::abs(background->sharedMaterial()->textureOffset("_MainTex").x), 0.05f)
+        << "it scrolled";
+
+    const sh::ObjectRef patch = engine.find("patch");
+    const auto* picture = patch.getComponent<sh::SpriteRenderer>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->material, "") << "the patch does not scroll";
+    const sh::ObjectRef cracks = engine.find("cracks");
+    ASSERT_GT(cracks.childCount(), 0);
+    for (int i = 0; i < cracks.childCount(); ++i) {
+        const sh::Vec3 at = cracks.child(i).position();
+        EXPECT_LE(std::abs(at.x - patch.position().x), picture->size.x / 2)
+            << cracks.child(i).name();
+        EXPECT_LE(std::abs(at.y - patch.position().y), picture->size.y / 2)
+            << cracks.child(i).name();
+    }
 }
 
 TEST(Shell, SoundSettingSilencesEverythingAndSurvivesARestart) {

@@ -492,16 +492,6 @@ void Engine::markMoved(ObjectData& d) {
         if (ObjectData* c = slots_[ch].data.get()) markMoved(*c);
 }
 
-void Engine::setLocalPosition(ObjectData& d, Vec3 local) {
-    d.localPosition = local;
-    markMoved(d);
-}
-
-void Engine::setLocalScale(ObjectData& d, Vec3 scale) {
-    d.localScale = scale;
-    markMoved(d);
-}
-
 void Engine::setLocalEuler(ObjectData& d, Vec3 degrees) {
     d.localEuler = degrees;
     // An object that does not turn never pays for the trigonometry.

@@ -107,8 +107,14 @@ class Engine {
         return w.worldRotated ? turnedEuler(w) : Vec3{};
     }
     // Local transform setters that keep the world values below in step.
-    void setLocalPosition(ObjectData& d, Vec3 local);
-    void setLocalScale(ObjectData& d, Vec3 scale);
+    void setLocalPosition(ObjectData& d, Vec3 local) {
+        d.localPosition = local;
+        if (!d.worldDirty) markMoved(d);
+    }
+    void setLocalScale(ObjectData& d, Vec3 scale) {
+        d.localScale = scale;
+        if (!d.worldDirty) markMoved(d);
+    }
     void setLocalEuler(ObjectData& d, Vec3 degrees);
 
     // --- handlers by name --------------------------------------------------------------------

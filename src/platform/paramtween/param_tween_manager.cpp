@@ -38,7 +38,10 @@ void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
     ParamTweenRecord r;
     r.target = target;
     r.kind = kind;
-    r.settings = std::move(settings);
+    r.ease = settings.ease;
+    r.loop = settings.loop;
+    r.axes = settings.axes;
+    r.settings = std::make_unique<const Settings>(std::move(settings));
     r.madeInFrame = engine_.clock().frame;
     r.handedDown = leftover_;
     tweens_.add(std::move(r));
@@ -55,25 +58,25 @@ void ParamTweenManager::step(double dt) {
 }
 
 void ParamTweenManager::advance(ParamTweenRecord& r, double dt) {
-    ObjectData* d = r.target.data();
+    ObjectData* d = objectOf(r);
     if (!d) {
         r.dead = true;
         return;
     }
     if (r.paused) return;
-    const Settings& s = r.settings;
     if (!r.started) {
+        const double delay = r.settings->delay;
         r.waited += dt;
-        if (r.waited + kTimeEpsilon < s.delay) return;
-        dt = std::max(0.0, r.waited - s.delay);
+        if (r.waited + kTimeEpsilon < delay) return;
+        dt = std::max(0.0, r.waited - delay);
         begin(r);
         r.started = true;
     }
     r.runTime += dt;
     if (r.duration <= 0) {
         // Nothing to run through: it sits on its target (a looping one for good).
-        apply(r, *d, eased(s.ease, 1));
-        if (s.loop == Loop::None) {
+        apply(r, *d, eased(r.ease, 1));
+        if (r.loop == Loop::None) {
             r.dead = true;
             arrived(r);
         }
@@ -81,25 +84,25 @@ void ParamTweenManager::advance(ParamTweenRecord& r, double dt) {
     }
     while (r.runTime + kTimeEpsilon >= r.duration) {
         r.runTime = std::max(0.0, r.runTime - r.duration);
-        const bool atTarget = s.loop != Loop::PingPong || !r.returning;
-        if (s.loop == Loop::PingPong) r.returning = !r.returning;
+        const bool atTarget = r.loop != Loop::PingPong || !r.returning;
+        if (r.loop == Loop::PingPong) r.returning = !r.returning;
         if (!atTarget) continue;
-        apply(r, *d, eased(s.ease, 1));
-        if (s.loop == Loop::None) r.dead = true;
+        apply(r, *d, eased(r.ease, 1));
+        if (r.loop == Loop::None) r.dead = true;
         if (!arrived(r)) return;
         // The handler may have destroyed the object outright.
-        d = r.target.data();
+        d = objectOf(r);
         if (!d) {
             r.dead = true;
             return;
         }
     }
     const float t = float(r.runTime / r.duration);
-    apply(r, *d, eased(s.ease, r.returning ? 1 - t : t));
+    apply(r, *d, eased(r.ease, r.returning ? 1 - t : t));
 }
 
 void ParamTweenManager::begin(ParamTweenRecord& r) {
-    const Settings& s = r.settings;
+    const Settings& s = *r.settings;
     switch (r.kind) {
         case Kind::Move:
             r.from = r.target.position();
@@ -128,7 +131,7 @@ void ParamTweenManager::begin(ParamTweenRecord& r) {
 
 void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d, float progress) {
     const Vec3 v = lerp(r.from, r.to, progress);
-    const uint8_t axes = r.settings.axes;
+    const uint8_t axes = r.axes;
     switch (r.kind) {
         case Kind::Move:
             r.target.setPosition(axes == 0b111 ? v : merged(r.target.position(), v, axes));
@@ -143,7 +146,7 @@ void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d, float progress
 }
 
 bool ParamTweenManager::arrived(ParamTweenRecord& r) {
-    const Settings& s = r.settings;
+    const Settings& s = *r.settings;
     if (!s.onComplete.empty()) {
         const double outer = leftover_;
         leftover_ = r.runTime;

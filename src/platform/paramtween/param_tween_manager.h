@@ -1,6 +1,8 @@
 #pragma once
 // The engine service that owns and steps the parameter tweens, after the fluent ones.
 
+#include <memory>
+
 #include "platform/engine/engine.h"
 #include "platform/paramtween/params.h"
 #include "platform/tween/tween_list.h"
@@ -8,21 +10,28 @@
 
 namespace sh::ptween {
 
+// Stepped every frame for every tween, so what a step reads is kept together and small; the rest
+// of the table waits behind a pointer for the start and the arrivals.
 struct ParamTweenRecord {
     uint64_t id = 0;
-    bool dead = false;
-    bool started = false;
-    bool paused = false;
-    bool returning = false;  // on the way back of a ping-pong
-    Kind kind = Kind::Move;
     ObjectRef target;
-    Settings settings;
+    ObjectData* object = nullptr;  // target's record, good while no object has been destroyed
+    uint64_t objectEpoch = ~uint64_t(0);  // the engine's destroyedCount() when it was taken
     Vec3 from, to;
     double duration = 0;  // of one run, known from the start on
     double waited = 0;    // of the delay
     double runTime = 0;   // into the current run
     uint64_t madeInFrame = 0;
     double handedDown = 0;  // made by a completion handler: the time the finished run left over
+    std::unique_ptr<const Settings> settings;
+    Kind kind = Kind::Move;
+    Ease ease = Ease::Linear;
+    Loop loop = Loop::None;
+    uint8_t axes = 0;
+    bool dead = false;
+    bool started = false;
+    bool paused = false;
+    bool returning = false;  // on the way back of a ping-pong
 };
 
 class ParamTweenManager : public EngineService {
@@ -45,6 +54,14 @@ class ParamTweenManager : public EngineService {
 
   private:
     void step(double dt);
+    // The target's record, or nullptr when it is gone.
+    ObjectData* objectOf(ParamTweenRecord& r) {
+        if (r.objectEpoch != engine_.destroyedCount()) {
+            r.object = r.target.data();
+            r.objectEpoch = engine_.destroyedCount();
+        }
+        return r.object;
+    }
     void advance(ParamTweenRecord& r, double dt);
     void begin(ParamTweenRecord& r);
     void apply(ParamTweenRecord& r, ObjectData& d, float progress);

@@ -4,7 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/sdl/network_state.h"
+
 namespace sh {
+
+Reachability DesktopServices::reachability() const {
+    return network ? *network : systemReachability();
+}
 
 bool isWebLink(const std::string& url) {
     for (const char* scheme : {"https://", "http://"}) {

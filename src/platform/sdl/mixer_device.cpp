@@ -12,23 +12,27 @@ namespace sh {
 
 namespace {
 constexpr int kChannels = 32;
-int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+    return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
-MixerDevice::MixerDevice(Log& log) : log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.print(std::string("no sound device (") + SDL_GetError() + "); playing silent");
-        return;
-    }
+MixerDevice::MixerDevice(Log& log) : log_(log) {}
+
+std::string MixerDevice::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return std::string("no sound device (") + SDL_GetError() + "); playing silent";
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log_.print(std::string("no sound device (") + Mix_GetError() + "); playing silent");
+        const std::string why =
+            std::string("no sound device (") + Mix_GetError() + "); playing silent";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return why;
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kChannels);
     starts_.assign(kChannels, 0);
     open_ = true;
+    return "";
 }
 
 MixerDevice::~MixerDevice() {
@@ -64,7 +68,8 @@ void MixerDevice::stop(int handle) {
     // A channel may have finished and been given to a newer sound; stop only our own.
     if (!open_ || handle < 0) return;
     const int ch = handle % kChannels;
-    if ((starts_[size_t(ch)] & 0xffff) == handle / kChannels && Mix_Playing(ch)) Mix_HaltChannel(ch);
+    if ((starts_[size_t(ch)] & 0xffff) == handle / kChannels && Mix_Playing(ch))
+        Mix_HaltChannel(ch);
 }
 
 void MixerDevice::setMasterVolume(float volume) {
@@ -73,8 +78,10 @@ void MixerDevice::setMasterVolume(float volume) {
 
 void MixerDevice::setPaused(bool paused) {
     if (!open_) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace sh

@@ -1,11 +1,14 @@
 #pragma once
 // The sound device over SDL2_mixer: each voice of the engine's AudioSystem on a mixer channel.
+// Opening and closing may run on another thread (BackgroundMixer); everything else on the main
+// thread, once open() has returned.
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/audio_system.h"
+#include "platform/sdl/sdl_libraries.h"
 
 struct Mix_Chunk;
 
@@ -14,9 +17,12 @@ namespace sh {
 class Log;
 
 class MixerDevice final : public AudioDevice {
-public:
-    // Opens the default output; check ok() (no device: the game runs silent, as headless).
+  public:
+    // `log` takes the faults of sound files, on the main thread.
     explicit MixerDevice(Log& log);
+    // Opens the default output: "" or why not (then the game runs silent, as headless). Touches
+    // nothing of the engine, so it may run on a thread of its own.
+    std::string open();
     ~MixerDevice() override;
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
@@ -27,9 +33,10 @@ public:
     void setMasterVolume(float volume) override;
     void setPaused(bool paused) override;
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& file);
 
+    SdlLibraries libraries_;  // SDL is not shut down under a device still closing
     Log& log_;
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;

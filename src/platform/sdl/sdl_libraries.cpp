@@ -4,13 +4,22 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <mutex>
+
 namespace sh {
 
 namespace {
 int users = 0;
+// The sound device is closed on a thread of its own and may be the last user. Never destroyed:
+// that thread may still be closing while the process exits.
+std::mutex& usersLock() {
+    static auto* m = new std::mutex;
+    return *m;
 }
+}  // namespace
 
 SdlLibraries::SdlLibraries() {
+    const std::lock_guard lock(usersLock());
     if (users++ > 0) return;
     SDL_SetMainReady();
     SDL_Init(0);
@@ -19,6 +28,7 @@ SdlLibraries::SdlLibraries() {
 }
 
 SdlLibraries::~SdlLibraries() {
+    const std::lock_guard lock(usersLock());
     if (--users > 0) return;
     TTF_Quit();
     IMG_Quit();

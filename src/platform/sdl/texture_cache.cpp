@@ -37,7 +37,22 @@ void TextureCache::clear() {
     pages_.clear();
     own_.clear();
     pictures_.clear();
+    made_.clear();
     placeholder_ = {};
+}
+
+void TextureCache::addMade(const std::string& picture, int w, int h,
+                           const std::vector<uint32_t>& rgba) {
+    if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * size_t(h)) {
+        log_.error("picture '" + picture + "' made in code has fewer pixels than its size");
+        return;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba.data()), w, h,
+                                                        32, w * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (!s) return;
+    const AtlasPicture p = place(s);
+    SDL_FreeSurface(s);
+    if (p.texture) made_[picture] = p;
 }
 
 AtlasPicture TextureCache::placeholder() {
@@ -136,6 +151,8 @@ std::string TextureCache::keyOf(const std::string& picture, int w, int h) {
 }
 
 AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
+    if (!made_.empty())
+        if (const auto it = made_.find(picture); it != made_.end()) return it->second;
     const int bw = rasterSize(w), bh = rasterSize(h);
     std::string key = keyOf(picture, bw, bh);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
@@ -154,6 +171,7 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
     std::unordered_set<std::string> queued;
     for (const Wanted& want : wanted) {
         const int bw = rasterSize(want.w), bh = rasterSize(want.h);
+        if (made_.contains(want.picture)) continue;
         std::string key = keyOf(want.picture, bw, bh);
         if (pictures_.contains(key) || !queued.insert(key).second) continue;
         jobs.push_back({std::move(key), want.picture, bw, bh});

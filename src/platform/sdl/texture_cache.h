@@ -5,6 +5,7 @@
 // magenta placeholder. "shape:NAME" pictures are the particle shapes, drawn white for tinting.
 // Pictures share a few large atlas textures, so a frame binds few textures and SDL can batch it.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,6 +45,10 @@ class TextureCache {
     // Rasterises every wanted picture that is not kept yet, several at once on worker threads, so
     // the first frame of a new scene does not wait for its pictures one after another.
     void prepare(const std::vector<Wanted>& wanted);
+    // Keeps a picture made in code (benchmarks, tests) under `picture`: `rgba` holds w×h pixels,
+    // row by row, as 0xRRGGBBAA. It is drawn stretched at every size, never rasterised, and
+    // replaces a sprite of that name. clear() forgets it.
+    void addMade(const std::string& picture, int w, int h, const std::vector<uint32_t>& rgba);
     void clear();
     size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
@@ -66,6 +71,7 @@ class TextureCache {
     Log& log_;
     const Assets& assets_;
     std::unordered_map<std::string, AtlasPicture> pictures_;
+    std::unordered_map<std::string, AtlasPicture> made_;
     std::unordered_set<std::string> reported_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> own_;  // pictures too large for a page

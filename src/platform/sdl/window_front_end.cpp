@@ -8,6 +8,7 @@
 #include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
+#include "platform/sdl/background_mixer.h"
 #include "platform/sdl/frame_drawer.h"
 #include "platform/sdl/mixer_device.h"
 #include "platform/sdl/offscreen_target.h"
@@ -32,8 +33,8 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         error_ = std::string("no display: ") + SDL_GetError();
         return;
     }
-    // Without a display SDL falls back to drivers that show nothing; a window nobody sees is a fault
-    // unless those drivers were asked for by name.
+    // Without a display SDL falls back to drivers that show nothing; a window nobody sees is a
+    // fault unless those drivers were asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
@@ -54,7 +55,9 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWindow.width, kMinimumWindow.height);
     setIcon();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = SDL_CreateRenderer(
+        window_, -1,
+        SDL_RENDERER_ACCELERATED | (options_.fixedStep ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = std::string("no renderer: ") + SDL_GetError();
@@ -82,13 +85,16 @@ void WindowFrontEnd::toggleFullscreen() {
     if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void WindowFrontEnd::openSound() {
-    mixer_ = std::make_unique<MixerDevice>(engine_.log());
-    if (mixer_->ok()) engine_.service<AudioSystem>().attachDevice(mixer_.get());
+void WindowFrontEnd::attachSoundWhenOpen() {
+    if (!mixer_ || soundAttached_) return;
+    if (MixerDevice* device = mixer_->poll()) {
+        engine_.service<AudioSystem>().attachDevice(device);
+        soundAttached_ = true;
+    }
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
-    if (mixer_ && mixer_->ok()) engine_.service<AudioSystem>().attachDevice(nullptr);
+    if (soundAttached_) engine_.service<AudioSystem>().attachDevice(nullptr);
     mixer_.reset();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -107,8 +113,8 @@ Vec2 WindowFrontEnd::toView(float windowX, float windowY) const {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const Letterbox box = Letterbox::fit(ow, oh, engine_.screenWidth(), engine_.screenHeight());
     Vec2 v;
-    box.toView(windowX * float(ow) / float(std::max(ww, 1)), windowY * float(oh) / float(std::max(wh, 1)),
-               engine_.screenHeight(), v.x, v.y);
+    box.toView(windowX * float(ow) / float(std::max(ww, 1)),
+               windowY * float(oh) / float(std::max(wh, 1)), engine_.screenHeight(), v.x, v.y);
     return v;
 }
 
@@ -116,7 +122,9 @@ int WindowFrontEnd::fingerId(int64_t sdlFinger, bool allocate) {
     if (const auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
     if (!allocate) return -1;
     int id = 0;  // the lowest id not in use, as phones number fingers
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const auto& f) { return f.second == id; }))
+        ++id;
     fingers_[sdlFinger] = id;
     return id;
 }
@@ -138,8 +146,10 @@ void WindowFrontEnd::mouseMoved(float x, float y, bool fromTouch) {
 void WindowFrontEnd::mouseButton(bool down, float x, float y, bool fromTouch) {
     if (fromTouch) return;
     Input& input = engine_.service<Input>();
-    if (down) input.pointerPressed(toView(x, y));
-    else input.pointerReleased(toView(x, y));
+    if (down)
+        input.pointerPressed(toView(x, y));
+    else
+        input.pointerReleased(toView(x, y));
 }
 
 void WindowFrontEnd::finger(FingerPhase phase, int64_t id, float nx, float ny) {
@@ -149,8 +159,10 @@ void WindowFrontEnd::finger(FingerPhase phase, int64_t id, float nx, float ny) {
     const int f = fingerId(id, phase == FingerPhase::Down);
     if (f < 0) return;
     Input& input = engine_.service<Input>();
-    if (phase == FingerPhase::Down) input.touchBegan(f, at);
-    else if (phase == FingerPhase::Move) input.touchMoved(f, at);
+    if (phase == FingerPhase::Down)
+        input.touchBegan(f, at);
+    else if (phase == FingerPhase::Move)
+        input.touchMoved(f, at);
     else {
         input.touchEnded(f, at);
         fingers_.erase(id);
@@ -163,9 +175,11 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
             closed_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 focusChanged(false);
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                     e.window.event == SDL_WINDOWEVENT_RESTORED)
                 focusChanged(true);
             break;
         case SDL_KEYDOWN:
@@ -205,7 +219,8 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
     Uint64 last = SDL_GetPerformanceCounter();
     double dt = kFramePeriod;
     uint64_t frames = 0;
-    while (!closed_ && !engine_.quitRequested() && (!options_.frames || frames < *options_.frames)) {
+    while (!closed_ && !engine_.quitRequested() &&
+           (!options_.frames || frames < *options_.frames)) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (closed_) break;
@@ -216,17 +231,20 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
             continue;
         }
         if (beforeFrame && !beforeFrame()) break;
+        attachSoundWhenOpen();
         engine_.step(dt);
         ++frames;
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         drawer_->draw(ow, oh);
         SDL_RenderPresent(renderer_);
-        // Opening the sound device takes tens of milliseconds: the first picture comes first.
+        // Opening the sound device takes tens of milliseconds: the first picture comes first, and
+        // the device opens beside the frames that follow.
         if (firstFrame_ == std::chrono::steady_clock::time_point{}) {
             firstFrame_ = std::chrono::steady_clock::now();
-            if (options_.sound) openSound();
+            if (options_.sound) mixer_ = std::make_unique<BackgroundMixer>(engine_.log());
         }
+        if (options_.fixedStep) continue;
         // Vsync paces most displays; the cap holds on fast ones and where vsync is off.
         double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
         if (elapsed < kFramePeriod) {
@@ -252,7 +270,8 @@ std::string WindowFrontEnd::screenshot(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return SDL_GetError();
     std::string result;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) !=
+        0)
         result = std::string("cannot read the window: ") + SDL_GetError();
     else if (!writePng(s, file, engine_))
         result = "cannot write " + file;

@@ -23,21 +23,23 @@ namespace sh {
 
 class Engine;
 class FrameDrawer;
-class MixerDevice;
+class BackgroundMixer;
 
 struct WindowOptions {
     std::string title = "Sparkle House";
     int width = 1280;  // the largest first size; a smaller screen gets a window that fits it
     int height = 720;
     bool fullscreen = false;
-    bool sound = true;               // false: no sound device is opened
+    bool sound = true;  // false: no sound device is opened
+    // Benchmarks: every frame steps 1/60 s, without vsync or the 60 fps cap, as fast as it draws.
+    bool fixedStep = false;
     std::string iconFile;            // the window's icon; "" keeps the system's
     std::optional<uint64_t> frames;  // stop after this many frames
     std::string screenshotFolder;    // where screenshot() writes
 };
 
 class WindowFrontEnd {
-public:
+  public:
     WindowFrontEnd(Engine& engine, WindowOptions options);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
@@ -72,7 +74,8 @@ public:
 
   private:
     void handle(const SDL_Event& e);
-    void openSound();
+    // The sound device joins the voices in the first frame after it has opened.
+    void attachSoundWhenOpen();
     void setIcon();
     int fingerId(int64_t sdlFinger, bool allocate);
     Vec2 toView(float windowX, float windowY) const;
@@ -84,7 +87,8 @@ public:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameDrawer> drawer_;
-    std::unique_ptr<MixerDevice> mixer_;
+    std::unique_ptr<BackgroundMixer> mixer_;
+    bool soundAttached_ = false;
     std::unordered_map<int64_t, int> fingers_;
     std::chrono::steady_clock::time_point firstFrame_;
     bool paused_ = false;

@@ -52,7 +52,8 @@ void TweenManager::step(double dt) {
 }
 
 void TweenManager::advance(TweenRecord& r, double dt) {
-    if (!r.target.alive() || (r.started && r.kind == Kind::Color && !r.sprite.alive())) {
+    ObjectData* d = objectOf(r);
+    if (!d || (r.started && r.kind == Kind::Color && !r.sprite.alive())) {
         r.dead = true;
         return;
     }
@@ -67,10 +68,10 @@ void TweenManager::advance(TweenRecord& r, double dt) {
     }
     const double active = r.elapsed - r.delay;
     if (active + kTimeEpsilon >= r.duration) {
-        apply(r, eased(r.ease, 1));
+        apply(r, *d, eased(r.ease, 1));
         complete(r, std::max(0.0, active - r.duration));
     } else {
-        apply(r, eased(r.ease, float(active / r.duration)));
+        apply(r, *d, eased(r.ease, float(active / r.duration)));
     }
 }
 
@@ -110,7 +111,7 @@ bool TweenManager::begin(TweenRecord& r) {
     return true;
 }
 
-void TweenManager::apply(TweenRecord& r, float progress) {
+void TweenManager::apply(TweenRecord& r, ObjectData& d, float progress) {
     std::array<float, 4> v;
     for (int i = 0; i < 4; ++i) v[i] = r.from[i] + (r.to[i] - r.from[i]) * progress;
     const Vec3 p{v[0], v[1], v[2]};
@@ -119,14 +120,14 @@ void TweenManager::apply(TweenRecord& r, float progress) {
             r.target.setPosition(p);
             break;
         case Kind::LocalMove:
-            r.target.setLocalPosition(p);
+            engine_.setLocalPosition(d, p);
             break;
         case Kind::LocalRotate:
         case Kind::LocalRotateBy:
-            r.target.setLocalEulerAngles(p);
+            engine_.setLocalEuler(d, p);
             break;
         case Kind::Scale:
-            r.target.setLocalScale(p);
+            engine_.setLocalScale(d, p);
             break;
         case Kind::Color:
             r.sprite.get()->color = {v[0], v[1], v[2], v[3]};
@@ -135,7 +136,7 @@ void TweenManager::apply(TweenRecord& r, float progress) {
             // Each jump is a parabola over its share of the eased progress.
             float phase = progress * float(r.jumps);
             phase -= std::floor(phase);
-            r.target.setLocalPosition({p.x, p.y + r.jumpPower * 4 * phase * (1 - phase), p.z});
+            engine_.setLocalPosition(d, {p.x, p.y + r.jumpPower * 4 * phase * (1 - phase), p.z});
             break;
         }
     }

@@ -23,8 +23,10 @@ struct TweenRecord {
     int jumps = 0;
     float jumpPower = 0;
     ObjectRef target;
-    CompRef<SpriteRenderer> sprite;     // colour tweens, from their start on
-    std::array<float, 4> from{}, to{};  // x, y, z (r, g, b, a for colours)
+    ObjectData* object = nullptr;  // target's record, good while no object has been destroyed
+    uint64_t objectEpoch = ~uint64_t(0);  // the engine's destroyedCount() when it was taken
+    CompRef<SpriteRenderer> sprite;       // colour tweens, from their start on
+    std::array<float, 4> from{}, to{};    // x, y, z (r, g, b, a for colours)
     double delay = 0, duration = 0;
     double elapsed = 0;  // since it was made, delay included
     uint64_t madeInFrame = 0;
@@ -56,9 +58,17 @@ class TweenManager : public EngineService {
 
   private:
     void step(double dt);
+    // The target's record, or nullptr when it is gone.
+    ObjectData* objectOf(TweenRecord& r) {
+        if (r.objectEpoch != engine_.destroyedCount()) {
+            r.object = r.target.data();
+            r.objectEpoch = engine_.destroyedCount();
+        }
+        return r.object;
+    }
     void advance(TweenRecord& r, double dt);
     bool begin(TweenRecord& r);
-    void apply(TweenRecord& r, float progress);
+    void apply(TweenRecord& r, ObjectData& d, float progress);
     void complete(TweenRecord& r, double leftover);
 
     Engine& engine_;

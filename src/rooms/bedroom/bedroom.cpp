@@ -8,7 +8,7 @@
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
 #include "rooms/bedroom/bedroom_drag.h"
-#include "rooms/bedroom/vaccum_cleaner_drag.h"
+#include "rooms/bedroom/vacuum_cleaner_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
 #include "rooms/common/pick_sound.h"
@@ -56,7 +56,7 @@ void Bedroom::lookups(sh::Lookups& l) {
     l.tag("Tools");
     praiseLookups(l);
     pickSoundLookups(l);
-    VaccumCleanerDrag::lookups(l);
+    VacuumCleanerDrag::lookups(l);
 }
 
 void Bedroom::start() {
@@ -96,17 +96,14 @@ void Bedroom::update() {
     // The tidy-up comes first: the task buttons wake when every item is in place.
     if (!itemsPlaced_ && groupFull(allItems_, kBedroomItems)) {
         engine().log().print("items placed");
+        TaskButtons::enableAll(Buttons);
         for (const auto& b : Buttons)
             b.with(
                 [](SpriteButton& button) {
-                    button.setEnabled(true);
-                    const sh::ObjectRef o = button.object();
-                    if (auto* box = partOf<sh::BoxCollider>(o, "a task button"))
-                        box->setEnabled(true);
-                    if (auto* pulse = partOf<ScaleBtnEffect>(o, "a task button"))
+                    if (auto* pulse = partOf<ScaleBtnEffect>(button.object(), "a task button"))
                         pulse->setEnabled(true);
                 },
-                "enable");
+                "pulse");
         praise(engine());
         itemsPlaced_ = true;
     }
@@ -118,11 +115,11 @@ sh::Sequence Bedroom::floor() {
     using sh::tween::finished;
     praise(engine());
     co_await finished(sh::tween::moveTo(dustbin, kDustbinOut, 1).ease(sh::Ease::OutBack).delay(1));
-    co_await finished(sh::tween::moveTo(vaccumCleaner, kCleanerIn, 1).ease(sh::Ease::OutBack));
-    vaccumCleaner.addComponent<VaccumCleanerDrag>();
+    co_await finished(sh::tween::moveTo(vacuumCleaner, kCleanerIn, 1).ease(sh::Ease::OutBack));
+    vacuumCleaner.addComponent<VacuumCleanerDrag>();
     co_await floorVacuumed;
-    const sh::Vec3 out{vaccumCleaner.localPosition().x, kCleanerOutY, 0};
-    co_await finished(sh::tween::moveTo(vaccumCleaner, out, 1).ease(sh::Ease::OutBack).delay(1));
+    const sh::Vec3 out{vacuumCleaner.localPosition().x, kCleanerOutY, 0};
+    co_await finished(sh::tween::moveTo(vacuumCleaner, out, 1).ease(sh::Ease::OutBack).delay(1));
     praise(engine());
 }
 

@@ -26,7 +26,7 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
         v("dustbin", dustbin);
         v("floorDirtButton", floorDirtButton);
         v("windowDirtButton", windowDirtButton);
-        v("vaccumCleaner", vaccumCleaner);
+        v("vaccumCleaner", vacuumCleaner);
         v("floorPopup", floorPopup);
         v("windowPopup", windowPopup);
         v("grid", grid);
@@ -45,7 +45,7 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     sh::ObjectRef dustbin;
     sh::ObjectRef floorDirtButton;
     sh::ObjectRef windowDirtButton;
-    sh::ObjectRef vaccumCleaner;
+    sh::ObjectRef vacuumCleaner;
     sh::ObjectRef floorPopup;
     sh::ObjectRef windowPopup;
     sh::ObjectRef grid;

@@ -33,14 +33,9 @@ void BedroomDrag::lookups(sh::Lookups& l) {
     pickSoundLookups(l);
 }
 
-void BedroomDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-}
-
 void BedroomDrag::onPointerDown() {
     const sh::ObjectRef self = object();
-    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    grip();
     playPickSound(engine());
     if (self.compareTag("Items")) {
         showShadow(sceneObject(engine(), silhouetteName(self.name()), "an item's silhouette"));
@@ -53,9 +48,9 @@ void BedroomDrag::onPointerDown() {
 
 void BedroomDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
-    sampleMovement(a, cpos, self.position());
-    if (self.compareTag("Items")) Place_Items(self.name(), silhouetteName(self.name()));
+    followFinger();
+    moved();
+    if (self.compareTag("Items")) placeItem(self.name(), silhouetteName(self.name()));
     if (self.name() == "tool1")
         sprayWhenOnMirror();
     else if (self.name() == "tool2")
@@ -67,13 +62,13 @@ void BedroomDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     if (self.compareTag("Items"))
         hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "an item's silhouette"));
     raise(Notification::Up);
 }
 
-void BedroomDrag::Place_Items(const std::string& firstObj, const std::string& secObj) {
+void BedroomDrag::placeItem(const std::string& firstObj, const std::string& secObj) {
     const sh::ObjectRef item = sceneObject(engine(), firstObj, "placing an item");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing an item");
     if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return;

@@ -9,33 +9,20 @@
 #include <cstdint>
 #include <string>
 
-#include "mechanics/drag_notifications.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/math.h"
+#include "rooms/common/room_drag.h"
 
 namespace game {
 
-class BedroomDrag : public sh::ComponentOf<BedroomDrag>, public DragNotifications {
+class BedroomDrag : public RoomDrag<BedroomDrag> {
   public:
     static constexpr const char* kTypeName = "BedroomDrag";
-    template <class V>
-    void fields(V& v) {
-        v("a", a);
-        v("cpos", cpos);
-    }
     static void lookups(sh::Lookups& l);
 
-    // Movement flag: 0 only in a drag frame in which the object has moved since the last sample.
-    int32_t a = 0;
-    sh::Vec3 cpos;
-
     // Places item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
-    void Place_Items(const std::string& firstObj, const std::string& secObj);
+    void placeItem(const std::string& firstObj, const std::string& secObj);
 
-    // The place a released object returns to (its local position when this was attached).
-    sh::Vec3 restPosition() const { return pos; }
-
-    void awake() override;
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
@@ -45,11 +32,6 @@ class BedroomDrag : public sh::ComponentOf<BedroomDrag>, public DragNotification
     void finish();
     void sprayWhenOnMirror();
     void rubMirror();
-
-    sh::Vec3 screenPoint;  // its depth, 0, turns the pointer into a world point
-    sh::Vec3 offset;
-    sh::Vec3 pos;
-    int32_t sortorder = 0;
 };
 
 // The mirror area of the bedroom's mirror view, strictly inside, in world units.

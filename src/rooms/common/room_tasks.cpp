@@ -19,6 +19,7 @@ void RoomTasks::setUp(RoomParts parts, std::vector<RoomTask> tasks) {
     open_.reset();
     wait_.reset();
     roomDone_ = false;
+    TaskButtons::showState(*parts_.buttons);
 }
 
 void RoomTasks::press(int32_t num) {

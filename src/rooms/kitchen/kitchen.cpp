@@ -79,7 +79,7 @@ void Kitchen::start() {
                      {.button = "fridge-button",
                       .view = fridgePopup,
                       .tray = {grid, kFoodTrayIn},
-                      .begin = [this] { makeDraggable<KitchenDrag>(fridgItems); },
+                      .begin = [this] { makeDraggable<KitchenDrag>(fridgeItems); },
                       .group = childOf(fridgePopup, 0, "the fridge count"),
                       .total = kFridgeItems,
                       .placedLog = "fridge items placedd",

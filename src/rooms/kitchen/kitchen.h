@@ -44,7 +44,7 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
         v("arrow", arrow);
         v("nextButton", nextButton);
         v("Buttons", Buttons);
-        v("fridgItems", fridgItems);
+        v("fridgItems", fridgeItems);
         v("kitchenItems", kitchenItems);
         v("kitchenBowls", kitchenBowls);
     }
@@ -75,7 +75,7 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
     sh::ObjectRef arrow;
     sh::ObjectRef nextButton;
     ButtonList Buttons;
-    std::vector<sh::ObjectRef> fridgItems;
+    std::vector<sh::ObjectRef> fridgeItems;
     std::vector<sh::ObjectRef> kitchenItems;  // all but "pan2", which joins after six
     std::vector<sh::ObjectRef> kitchenBowls;  // in washing order
 

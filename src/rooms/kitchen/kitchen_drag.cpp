@@ -48,9 +48,8 @@ void KitchenDrag::lookups(sh::Lookups& l) {
 }
 
 void KitchenDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-    var = sh::CompRef<Kitchen>(
+    RoomDrag::awake();
+    kitchen_ = sh::CompRef<Kitchen>(
         partOf<Kitchen>(sceneObject(engine(), "Kitchen", "a kitchen drag"), "a kitchen drag"));
 }
 
@@ -60,7 +59,7 @@ bool KitchenDrag::hasSilhouette() const {
 
 void KitchenDrag::onPointerDown() {
     const sh::ObjectRef self = object();
-    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    grip();
     playPickSound(engine());
     if (hasSilhouette()) {
         const float alpha = self.compareTag("FridgeItems") ? kShadowAlpha : kShelfShadowAlpha;
@@ -78,11 +77,10 @@ void KitchenDrag::onPointerDown() {
 
 void KitchenDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
-    const bool moved = sampleMovement(a, cpos, self.position());
-    if (self.compareTag("FridgeItems")) Place_FridgeItems(self.name(), silhouetteName(self.name()));
-    if (self.compareTag("KitchenItems"))
-        Place_KitchenItems(self.name(), silhouetteName(self.name()));
+    followFinger();
+    const bool moved = this->moved();
+    if (self.compareTag("FridgeItems")) placeFridgeItem(self.name(), silhouetteName(self.name()));
+    if (self.compareTag("KitchenItems")) placeShelfItem(self.name(), silhouetteName(self.name()));
     if (self.compareTag("KitchenBowls")) carryBowl(moved);
     if (self.name() == "dish-wash-liquid") pourWhenOverSink();
     if (self.name() == "sponge") scrub(moved);
@@ -92,7 +90,7 @@ void KitchenDrag::onPointerDrag() {
 void KitchenDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     if (hasSilhouette())
         hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"));
     if (self.name() == "Cleaner-spray") {
@@ -118,11 +116,11 @@ bool KitchenDrag::place(const std::string& firstObj, const std::string& secObj, 
     return true;
 }
 
-void KitchenDrag::Place_FridgeItems(const std::string& firstObj, const std::string& secObj) {
+void KitchenDrag::placeFridgeItem(const std::string& firstObj, const std::string& secObj) {
     place(firstObj, secObj, "allFridgeItems");
 }
 
-void KitchenDrag::Place_KitchenItems(const std::string& firstObj, const std::string& secObj) {
+void KitchenDrag::placeShelfItem(const std::string& firstObj, const std::string& secObj) {
     if (!place(firstObj, secObj, "allKitchenItems")) return;
     if (groupFull(sceneObject(engine(), "allKitchenItems", "the last shelf item"),
                   kShelfItemsBeforePan))
@@ -147,8 +145,8 @@ void KitchenDrag::carryBowl(bool moved) {
         handOverTo(engine(), &Kitchen::bowlInSink);
         return;
     }
-    if (!moved || !insideWaterArea(self.position()) || !var) return;
-    const sh::ObjectRef foam = childOf(var.get()->bowlInWork(), 1, "the rinse");
+    if (!moved || !insideWaterArea(self.position()) || !kitchen_) return;
+    const sh::ObjectRef foam = childOf(kitchen_.get()->bowlInWork(), 1, "the rinse");
     if (!foam) return;
     const float alpha = spriteColor(foam).a;
     if (alpha > 0) {
@@ -166,8 +164,8 @@ void KitchenDrag::pourWhenOverSink() {
 }
 
 void KitchenDrag::scrub(bool moved) {
-    if (!moved || !insideScrubArea(object().position()) || !var) return;
-    const sh::ObjectRef bowl = var.get()->bowlInWork();
+    if (!moved || !insideScrubArea(object().position()) || !kitchen_) return;
+    const sh::ObjectRef bowl = kitchen_.get()->bowlInWork();
     const sh::ObjectRef dirt = childOf(bowl, 0, "the scrub");
     const sh::ObjectRef foam = childOf(bowl, 1, "the scrub");
     if (!dirt || !foam) return;

@@ -9,38 +9,26 @@
 #include <cstdint>
 #include <string>
 
-#include "mechanics/drag_notifications.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object_ref.h"
+#include "rooms/common/room_drag.h"
 #include "rooms/kitchen/kitchen.h"
 
 namespace game {
 
-class KitchenDrag : public sh::ComponentOf<KitchenDrag>, public DragNotifications {
+class KitchenDrag : public RoomDrag<KitchenDrag> {
   public:
     static constexpr const char* kTypeName = "KitchenDrag";
     static constexpr float kShelfShadowAlpha = 0.3f;
     static constexpr float kRubStep = 0.05f;
-    template <class V>
-    void fields(V& v) {
-        v("a", a);
-        v("cpos", cpos);
-    }
     static void lookups(sh::Lookups& l);
-
-    // Movement flag: 0 only in a drag frame in which the object has moved since the last sample.
-    int32_t a = 0;
-    sh::Vec3 cpos;
 
     // Places food item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both
     // axes; the silhouette joins "allFridgeItems".
-    void Place_FridgeItems(const std::string& firstObj, const std::string& secObj);
+    void placeFridgeItem(const std::string& firstObj, const std::string& secObj);
     // The same for a shelf item, into "allKitchenItems"; the sixth makes "pan2" draggable.
-    void Place_KitchenItems(const std::string& firstObj, const std::string& secObj);
-
-    // The place a released object returns to (its local position when this was attached).
-    sh::Vec3 restPosition() const { return pos; }
+    void placeShelfItem(const std::string& firstObj, const std::string& secObj);
 
     void awake() override;
     void onPointerDown() override;
@@ -57,11 +45,7 @@ class KitchenDrag : public sh::ComponentOf<KitchenDrag>, public DragNotification
     // This component, the collider (unless kept) and the pulse go; the kitchen takes over.
     void handOver(bool keepCollider);
 
-    sh::Vec3 screenPoint;  // its depth, 0, turns the pointer into a world point
-    sh::Vec3 offset;
-    sh::Vec3 pos;
-    int32_t sortorder = 0;
-    sh::CompRef<Kitchen> var;  // the controller, found when this is attached
+    sh::CompRef<Kitchen> kitchen_;  // the controller, found when this is attached
 };
 
 // The washing-up areas of the sink view, strictly inside, in world units.

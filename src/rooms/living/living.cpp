@@ -15,7 +15,7 @@
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
-#include "rooms/living/livingroom_drag.h"
+#include "rooms/living/living_room_drag.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void Living::lookups(sh::Lookups& l) {
     l.tag("Waste");
     l.tag("Discs");
     praiseLookups(l);
-    LivingroomDrag::lookups(l);
+    LivingRoomDrag::lookups(l);
     BedroomDrag::lookups(l);
     DustbinCol::lookups(l);
 }
@@ -66,7 +66,7 @@ void Living::start() {
                       .show = {sofaClean}},
                      {.button = "tv-table-button",
                       .view = tvPopup,
-                      .begin = [this] { makeDraggable<LivingroomDrag>(Discs); },
+                      .begin = [this] { makeDraggable<LivingRoomDrag>(Discs); },
                       .group = childOf(tvPopup, 0, "the disc count"),
                       .total = kLivingDiscs,
                       .placedLog = "discs placedd",
@@ -75,10 +75,10 @@ void Living::start() {
                      {.button = "window-button",
                       .view = windowPopup,
                       .tray = {sprayBottle, kToolIn},
-                      .begin = [this] { makeDraggable<LivingroomDrag>(sprayBottle); },
+                      .begin = [this] { makeDraggable<LivingRoomDrag>(sprayBottle); },
                       .steps = [this] { return window(); },
                       .hide = {windowPopup, windowDirtButton},
-                      .show = {widnowClean}},
+                      .show = {windowClean}},
                  });
 }
 
@@ -93,17 +93,17 @@ sh::Sequence Living::window() {
                                               "the spray animation"))
         spraying->setEnabled(false);
     co_await sendToolAway(sprayBottle);
-    co_await sh::tween::finished(sh::tween::moveTo(viper, kToolIn, 0.7).ease(sh::Ease::OutBack));
-    makeDraggable<LivingroomDrag>(viper);
+    co_await sh::tween::finished(sh::tween::moveTo(wiper, kToolIn, 0.7).ease(sh::Ease::OutBack));
+    makeDraggable<LivingRoomDrag>(wiper);
 
     co_await tasks_.until([&w] { return w.windowCleanSide1 && w.windowCleanSide2; });
     w.bothCleanedWindows = true;
     praise(engine());
-    co_await sendToolAway(viper);
+    co_await sendToolAway(wiper);
 }
 
 sh::WaitFor Living::sendToolAway(sh::ObjectRef tool) {
-    if (auto* drag = tool.getComponent<LivingroomDrag>()) drag->destroy();
+    if (auto* drag = tool.getComponent<LivingRoomDrag>()) drag->destroy();
     destroyBoxCollider(tool);
     ScaleBtnEffect::removeFrom(tool);
     return sh::tween::finished(

@@ -32,7 +32,7 @@ class Living : public sh::ComponentOf<Living> {
     template <class V>
     void fields(V& v) {
         v("fadeScene", fadeScene);
-        v("widnowClean", widnowClean);
+        v("widnowClean", windowClean);
         v("sofaClean", sofaClean);
         v("tvClean", tvClean);
         v("windowDirtButton", windowDirtButton);
@@ -42,7 +42,7 @@ class Living : public sh::ComponentOf<Living> {
         v("sofaPopup", sofaPopup);
         v("windowPopup", windowPopup);
         v("sprayBottle", sprayBottle);
-        v("viper", viper);
+        v("viper", wiper);
         v("toysBox", toysBox);
         v("nextButton", nextButton);
         v("Buttons", Buttons);
@@ -56,7 +56,7 @@ class Living : public sh::ComponentOf<Living> {
     static LivingWindows& windows(sh::Engine& engine) { return engine.service<LivingWindows>(); }
 
     sh::ObjectRef fadeScene;
-    sh::ObjectRef widnowClean;
+    sh::ObjectRef windowClean;
     sh::ObjectRef sofaClean;
     sh::ObjectRef tvClean;
     sh::ObjectRef windowDirtButton;
@@ -66,7 +66,7 @@ class Living : public sh::ComponentOf<Living> {
     sh::ObjectRef sofaPopup;
     sh::ObjectRef windowPopup;
     sh::ObjectRef sprayBottle;  // first child: the spray animation; second: the mist
-    sh::ObjectRef viper;
+    sh::ObjectRef wiper;
     sh::ObjectRef toysBox;
     sh::ObjectRef nextButton;
     ButtonList Buttons;

@@ -14,7 +14,7 @@
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
-#include "rooms/study/studyroom_drag.h"
+#include "rooms/study/study_room_drag.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ void Study::lookups(sh::Lookups& l) {
     l.tag("Books");
     l.tag("Waste");
     praiseLookups(l);
-    StudyroomDrag::lookups(l);
+    StudyRoomDrag::lookups(l);
     BedroomDrag::lookups(l);
     DustbinCol::lookups(l);
 }
@@ -58,7 +58,7 @@ void Study::start() {
                      {.button = "table-button",
                       .view = tablePopup,
                       .tray = {pencilGrid, kPencilTrayIn},
-                      .begin = [this] { makeDraggable<StudyroomDrag>(Pencils); },
+                      .begin = [this] { makeDraggable<StudyRoomDrag>(Pencils); },
                       .group = childOf(tablePopup, 0, "the pencil count"),
                       .total = kStudyPencils,
                       .placedLog = "pencils placed",
@@ -67,7 +67,7 @@ void Study::start() {
                      {.button = "wardrobe-button",
                       .view = booksPopup,
                       .tray = {booksGrid, kBooksTrayIn},
-                      .begin = [this] { makeDraggable<StudyroomDrag>(Books); },
+                      .begin = [this] { makeDraggable<StudyRoomDrag>(Books); },
                       .group = childOf(booksPopup, 1, "the book count"),
                       .total = kStudyBooks,
                       .steps = [this] { return dustbinAway(); },

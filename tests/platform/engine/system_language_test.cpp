@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +20,12 @@ TEST(SystemLanguage, TheLanguageOfALocaleOrATag) {
 }
 
 TEST(SystemLanguage, LcAllThenLcMessagesThenLang) {
+    // The run's own locale comes back at the end.
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
     ::setenv("LANG", "it_IT.UTF-8", 1);
     ::setenv("LC_MESSAGES", "", 1);
     ::unsetenv("LC_ALL");
@@ -26,6 +36,8 @@ TEST(SystemLanguage, LcAllThenLcMessagesThenLang) {
     EXPECT_EQ(sh::environmentLocale(), "nl_NL");
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) ::unsetenv(name);
     EXPECT_EQ(sh::environmentLocale(), "");
+    for (const auto& [name, value] : saved)
+        if (value) ::setenv(name, value->c_str(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdl/frame_drawer.h"
 #include "draw_fixture.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/screen_overlays.h"
@@ -85,6 +86,19 @@ TEST_F(DrawTest, MissingAndBrokenPicturesAreLoggedOnceAndDrawnAsPlaceholders) {
     ASSERT_EQ(engine.log().errorCount(), 2u);
     EXPECT_NE(engine.log().lines()[0].text.find("sprites/test/none.svg"), std::string::npos);
     EXPECT_NE(engine.log().lines()[1].text.find("sprites/test/broken.svg"), std::string::npos);
+}
+
+// A picture made in code needs no file: the left half red and the right half blue, stretched.
+TEST_F(DrawTest, APictureMadeInCodeIsDrawnWithoutAFile) {
+    std::vector<uint32_t> pixels(4 * 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) pixels[size_t(y * 4 + x)] = x < 2 ? 0xff0000ffu : 0x0000ffffu;
+    target.drawer().textures().addMade("made/halves", 4, 2, pixels);
+    square("made/halves", 0, 0, 2);
+    target.draw();
+    EXPECT_EQ(at(-0.5f, 0), kRed);
+    EXPECT_EQ(at(0.5f, 0), kBlue);
+    EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 
 TEST_F(DrawTest, ATiledPictureWrapsByItsMaterialOffset) {

@@ -89,7 +89,7 @@ class KitchenParts : public RoomScene {
         room->sponge = spongeObj;
         room->arrow = arrowObj;
         room->nextButton = next;
-        room->fridgItems = foods;
+        room->fridgeItems = foods;
         room->kitchenItems = shelfItems;
         room->kitchenBowls = bowls;
 

@@ -50,7 +50,7 @@ class LivingParts : public RoomScene {
         animator->keys = {"0 position=0,0", "0.5 position=0,0.2"};
         animator->setEnabled(false);
         mist = particles("spray-mist", bottle);
-        viper = touchable("viper", kToolRest, "Untagged", windowView);
+        wiper = touchable("viper", kToolRest, "Untagged", windowView);
         spraySound = sound("spray", "spray", true);
         rubbing = sound("rubbing", "rubbing", true);
         for (sh::ObjectRef view : {sofaView, tvView, windowView}) view.setActive(false);
@@ -68,7 +68,7 @@ class LivingParts : public RoomScene {
         const sh::ObjectRef livingObject = engine.createObject("Living");
         room = livingObject.addComponent<Living>();
         room->fadeScene = overlay();
-        room->widnowClean = windowClean;
+        room->windowClean = windowClean;
         room->sofaClean = sofaClean;
         room->tvClean = tvClean;
         room->windowDirtButton = windowDirt;
@@ -78,7 +78,7 @@ class LivingParts : public RoomScene {
         room->sofaPopup = sofaView;
         room->windowPopup = windowView;
         room->sprayBottle = bottle;
-        room->viper = viper;
+        room->wiper = wiper;
         room->toysBox = toysBox;
         room->nextButton = next;
         room->Toys = toys;
@@ -107,7 +107,7 @@ class LivingParts : public RoomScene {
     sh::Animator* sprayAnimation() { return bottle.child(0).getComponent<sh::Animator>(); }
 
   public:
-    sh::ObjectRef sofaView, toysBox, tvView, alldiscs, windowView, bottle, mist, viper, spraySound,
+    sh::ObjectRef sofaView, toysBox, tvView, alldiscs, windowView, bottle, mist, wiper, spraySound,
         rubbing, sofaDirt, tvDirt, windowDirt, sofaClean, tvClean, windowClean, next, stars;
     std::vector<sh::ObjectRef> toys, discs, patches;
     Living* room = nullptr;

@@ -6,7 +6,7 @@
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/living/living_parts.h"
-#include "rooms/living/livingroom_drag.h"
+#include "rooms/living/living_room_drag.h"
 
 namespace game::test {
 namespace {
@@ -104,13 +104,13 @@ TEST_F(LivingRoom, TheTvMakesTheDiscsDraggableAfterTheClearFlash) {
     tap("tv-table-button");
     seconds(0.7);
     EXPECT_TRUE(tvView.activeSelf());
-    EXPECT_FALSE(discs.front().getComponent<LivingroomDrag>());
+    EXPECT_FALSE(discs.front().getComponent<LivingRoomDrag>());
     seconds(1.3);
     for (const sh::ObjectRef& disc : discs) {
-        EXPECT_TRUE(disc.getComponent<LivingroomDrag>()) << disc.name();
+        EXPECT_TRUE(disc.getComponent<LivingRoomDrag>()) << disc.name();
         EXPECT_TRUE(disc.getComponent<ScaleBtnEffect>()) << disc.name();
     }
-    EXPECT_FALSE(bottle.getComponent<LivingroomDrag>());
+    EXPECT_FALSE(bottle.getComponent<LivingRoomDrag>());
 }
 
 // The two counted groups: the count that finishes each and what its closing shows.
@@ -193,17 +193,17 @@ TEST_F(LivingRoom, TheWindowBringsTheSprayBottleInAndMakesItDraggable) {
     seconds(2);
     EXPECT_NEAR(bottle.position().x, 3.29f, 1e-5f);
     EXPECT_NEAR(bottle.position().y, -0.6f, 1e-5f);
-    EXPECT_TRUE(bottle.getComponent<LivingroomDrag>());
+    EXPECT_TRUE(bottle.getComponent<LivingRoomDrag>());
     EXPECT_TRUE(bottle.getComponent<ScaleBtnEffect>());
-    EXPECT_FALSE(viper.getComponent<LivingroomDrag>());
-    EXPECT_EQ(viper.position(), kToolRest);
+    EXPECT_FALSE(wiper.getComponent<LivingRoomDrag>());
+    EXPECT_EQ(wiper.position(), kToolRest);
 }
 
 TEST_F(LivingRoom, TheSprayStageEndsOnlyWithBothPatchesAndOnce) {
     openWindow();
     windows().windowSide1 = true;
     seconds(1);
-    EXPECT_TRUE(bottle.getComponent<LivingroomDrag>());
+    EXPECT_TRUE(bottle.getComponent<LivingRoomDrag>());
     EXPECT_FALSE(windows().bothWindows);
     mist.getComponent<sh::ParticleSystem>()->play();
     sprayAnimation()->setEnabled(true);
@@ -213,22 +213,22 @@ TEST_F(LivingRoom, TheSprayStageEndsOnlyWithBothPatchesAndOnce) {
     EXPECT_FALSE(playing(mist));
     EXPECT_FALSE(sprayAnimation()->enabled());
     step();
-    EXPECT_FALSE(bottle.getComponent<LivingroomDrag>());
+    EXPECT_FALSE(bottle.getComponent<LivingRoomDrag>());
     EXPECT_FALSE(bottle.getComponent<sh::BoxCollider>());
     EXPECT_FALSE(bottle.getComponent<ScaleBtnEffect>());
     // The wiper is draggable 1.9 s after the check: bottle out, then the wiper in.
-    EXPECT_EQ(1 + framesUntil([&] { return viper.getComponent<LivingroomDrag>() != nullptr; }),
+    EXPECT_EQ(1 + framesUntil([&] { return wiper.getComponent<LivingRoomDrag>() != nullptr; }),
               114);
     EXPECT_EQ(bottle.position(), kToolRest);
-    EXPECT_NEAR(viper.position().x, 3.29f, 1e-5f);
-    EXPECT_TRUE(viper.getComponent<ScaleBtnEffect>());
+    EXPECT_NEAR(wiper.position().x, 3.29f, 1e-5f);
+    EXPECT_TRUE(wiper.getComponent<ScaleBtnEffect>());
     // Later changes of the spray flags change nothing.
     windows().windowSide1 = false;
     step();
     sprayBoth();
     seconds(2);
-    EXPECT_TRUE(viper.getComponent<LivingroomDrag>());
-    EXPECT_NEAR(viper.position().x, 3.29f, 1e-5f);
+    EXPECT_TRUE(wiper.getComponent<LivingRoomDrag>());
+    EXPECT_NEAR(wiper.position().x, 3.29f, 1e-5f);
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
@@ -238,7 +238,7 @@ TEST_F(LivingRoom, TheWipeStageClosesTheWindowTaskAfter3Point3SecondsWithoutALog
     seconds(2);
     windows().windowCleanSide1 = true;
     seconds(1);
-    EXPECT_TRUE(viper.getComponent<LivingroomDrag>());
+    EXPECT_TRUE(wiper.getComponent<LivingRoomDrag>());
     const size_t linesBefore = engine.log().lines().size();
     windows().windowCleanSide2 = true;
     step();  // the check
@@ -246,9 +246,9 @@ TEST_F(LivingRoom, TheWipeStageClosesTheWindowTaskAfter3Point3SecondsWithoutALog
     // 1.2 s wiper out, 0.9 s white flash, 1.2 s clear flash; each hand-over may take a frame.
     EXPECT_NEAR(1 + framesUntil([&] { return buttonsBack(); }), 198, 1);
     EXPECT_TRUE(room->windowDone());
-    EXPECT_EQ(viper.position(), kToolRest);
-    EXPECT_FALSE(viper.getComponent<LivingroomDrag>());
-    EXPECT_FALSE(viper.getComponent<sh::BoxCollider>());
+    EXPECT_EQ(wiper.position(), kToolRest);
+    EXPECT_FALSE(wiper.getComponent<LivingRoomDrag>());
+    EXPECT_FALSE(wiper.getComponent<sh::BoxCollider>());
     EXPECT_FALSE(windowView.activeSelf());
     EXPECT_FALSE(windowDirt.activeSelf());
     EXPECT_TRUE(windowClean.activeSelf());

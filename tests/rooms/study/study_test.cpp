@@ -5,7 +5,7 @@
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/study/study_parts.h"
-#include "rooms/study/studyroom_drag.h"
+#include "rooms/study/study_room_drag.h"
 
 namespace game::test {
 namespace {
@@ -155,7 +155,7 @@ TEST_P(StudyChecks, TheButtonOpensItsCloseUpAndMakesItsObjectsDraggable) {
     EXPECT_NEAR((this->*c.mover).position().x, c.moverIn.x, 1e-5f);
     EXPECT_NEAR((this->*c.mover).position().y, c.moverIn.y, 1e-5f);
     for (const sh::ObjectRef& o : objects) {
-        EXPECT_EQ(o.getComponent<StudyroomDrag>() != nullptr, c.studyDrag) << o.name();
+        EXPECT_EQ(o.getComponent<StudyRoomDrag>() != nullptr, c.studyDrag) << o.name();
         EXPECT_EQ(o.getComponent<BedroomDrag>() != nullptr, !c.studyDrag) << o.name();
         EXPECT_TRUE(o.getComponent<ScaleBtnEffect>()) << o.name();
     }

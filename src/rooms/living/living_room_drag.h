@@ -9,35 +9,23 @@
 #include <cstdint>
 #include <string>
 
-#include "mechanics/drag_notifications.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/math.h"
+#include "rooms/common/room_drag.h"
 
 namespace game {
 
 // The window's glass in world units (strict bounds), where the tools work.
 bool insideWindowArea(sh::Vec3 p);
 
-class LivingroomDrag : public sh::ComponentOf<LivingroomDrag>, public DragNotifications {
+class LivingRoomDrag : public RoomDrag<LivingRoomDrag> {
   public:
-    static constexpr const char* kTypeName = "LivingroomDrag";
-    template <class V>
-    void fields(V& v) {
-        v("a", a);
-        v("cpos", cpos);
-    }
+    static constexpr const char* kTypeName = "LivingRoomDrag";
     static void lookups(sh::Lookups& l);
 
-    int32_t a = 0;  // movement flag: 0 in a frame in which the object has moved
-    sh::Vec3 cpos;  // the position the movement flag sampled
-
     // Places disc `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
-    void Place_Discs(const std::string& firstObj, const std::string& secObj);
+    void placeDisc(const std::string& firstObj, const std::string& secObj);
 
-    // The place a released object returns to (its local position when this was attached).
-    sh::Vec3 restPosition() const { return pos; }
-
-    void awake() override;
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
@@ -49,11 +37,6 @@ class LivingroomDrag : public sh::ComponentOf<LivingroomDrag>, public DragNotifi
     sh::ObjectRef patchUnder() const;
     void spray(sh::ObjectRef patch);
     void wipe(sh::ObjectRef patch);
-
-    sh::Vec3 screenPoint;  // its depth, 0, turns the pointer into a world point
-    sh::Vec3 offset;
-    sh::Vec3 pos;
-    int32_t sortorder = 0;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "rooms/study/studyroom_drag.h"
+#include "rooms/study/study_room_drag.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/sprite_renderer.h"
@@ -11,24 +11,19 @@
 namespace game {
 
 // The controller attaches this at run time; the study declares the rest of what it needs.
-void StudyroomDrag::lookups(sh::Lookups& l) {
+void StudyRoomDrag::lookups(sh::Lookups& l) {
     pickSoundLookups(l);
     l.object("pencils-basket");
     l.object("allbooks");
 }
 
-void StudyroomDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-}
-
-bool StudyroomDrag::hasSilhouette() const {
+bool StudyRoomDrag::hasSilhouette() const {
     return object().compareTag("Pencils") || object().compareTag("Books");
 }
 
-void StudyroomDrag::onPointerDown() {
+void StudyRoomDrag::onPointerDown() {
     const sh::ObjectRef self = object();
-    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    grip();
     playPickSound(engine());
     if (hasSilhouette()) {
         showShadow(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"));
@@ -37,43 +32,43 @@ void StudyroomDrag::onPointerDown() {
     raise(Notification::Down);
 }
 
-void StudyroomDrag::onPointerDrag() {
+void StudyRoomDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
-    if (self.compareTag("Pencils")) Place_Items(self.name(), silhouetteName(self.name()));
-    if (self.compareTag("Books")) Place_Books(self.name(), silhouetteName(self.name()));
+    followFinger();
+    if (self.compareTag("Pencils")) placeItem(self.name(), silhouetteName(self.name()));
+    if (self.compareTag("Books")) placeBook(self.name(), silhouetteName(self.name()));
     raise(Notification::Move);
 }
 
-void StudyroomDrag::onPointerUp() {
+void StudyRoomDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     if (hasSilhouette())
         hideSilhouette(sceneObject(engine(), silhouetteName(self.name()), "a silhouette"));
     raise(Notification::Up);
 }
 
-bool StudyroomDrag::placeable(const std::string& firstObj, const std::string& secObj,
+bool StudyRoomDrag::placeable(const std::string& firstObj, const std::string& secObj,
                               sh::ObjectRef& item, sh::ObjectRef& silhouette) {
     item = sceneObject(engine(), firstObj, "placing");
     silhouette = sceneObject(engine(), secObj, "placing");
     return item && silhouette && onSilhouette(item.position(), silhouette.position());
 }
 
-void StudyroomDrag::Place_Items(const std::string& firstObj, const std::string& secObj) {
+void StudyRoomDrag::placeItem(const std::string& firstObj, const std::string& secObj) {
     sh::ObjectRef pencil, silhouette;
     if (!placeable(firstObj, secObj, pencil, silhouette)) return;
-    if (auto* drag = pencil.getComponent<StudyroomDrag>()) drag->destroy();
+    if (auto* drag = pencil.getComponent<StudyRoomDrag>()) drag->destroy();
     settleOnSilhouette(engine(), pencil, silhouette);
     pencil.setParent(sceneObject(engine(), "pencils-basket", "placing a pencil"));
 }
 
-void StudyroomDrag::Place_Books(const std::string& firstObj, const std::string& secObj) {
+void StudyRoomDrag::placeBook(const std::string& firstObj, const std::string& secObj) {
     sh::ObjectRef book, silhouette;
     if (!placeable(firstObj, secObj, book, silhouette)) return;
-    if (auto* drag = book.getComponent<StudyroomDrag>()) drag->destroy();
+    if (auto* drag = book.getComponent<StudyRoomDrag>()) drag->destroy();
     settleOnSilhouette(engine(), book, silhouette);
     silhouette.setParent(sceneObject(engine(), "allbooks", "placing a book"));
 }

@@ -1,4 +1,4 @@
-#include "rooms/study/studyroom_drag.h"
+#include "rooms/study/study_room_drag.h"
 
 #include "platform/paramtween/param_tween.h"
 #include "rooms/common/silhouette.h"
@@ -49,7 +49,7 @@ TEST_F(StudyDrag, PencilPassingOverItsSilhouetteJoinsTheBasketAtOnce) {
     EXPECT_EQ(pencil.parent(), basket);
     EXPECT_EQ(basket.childCount(), 1);
     EXPECT_EQ(home.parent().name(), "pencil_slots");
-    EXPECT_FALSE(pencil.getComponent<StudyroomDrag>());
+    EXPECT_FALSE(pencil.getComponent<StudyRoomDrag>());
     EXPECT_FALSE(pencil.getComponent<sh::BoxCollider>());
     EXPECT_TRUE(pencil.getComponent<ScaleBtnEffect>());
     EXPECT_EQ(sh::ptween::count(pencil), 0);
@@ -73,7 +73,7 @@ TEST_F(StudyDrag, BookPlacedSendsItsSilhouetteToAllbooksAndStaysOnItsTray) {
     EXPECT_EQ(allbooks.childCount(), 1);
     EXPECT_EQ(home.position(), (sh::Vec3{0.5f, 1.4f, 0}));
     EXPECT_EQ(book.parent(), booksTray);
-    EXPECT_FALSE(book.getComponent<StudyroomDrag>());
+    EXPECT_FALSE(book.getComponent<StudyRoomDrag>());
     EXPECT_EQ(colorOf(book), (sh::Color{0, 0, 0, 0}));
     release();
     seconds(1);
@@ -98,7 +98,7 @@ TEST_F(StudyDrag, ReleasedTooFarJumpsBackAndHidesTheShadow) {
         EXPECT_EQ(pencil.localPosition(), rest);
         EXPECT_EQ(colorOf(home), (sh::Color{0, 0, 0, 0}));
         EXPECT_EQ(layerOf(pencil), "Default");
-        EXPECT_TRUE(pencil.getComponent<StudyroomDrag>());
+        EXPECT_TRUE(pencil.getComponent<StudyRoomDrag>());
     }
     EXPECT_EQ(basket.childCount(), 0);
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();

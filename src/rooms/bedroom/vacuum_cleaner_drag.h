@@ -6,39 +6,23 @@
 
 #include <cstdint>
 
-#include "mechanics/drag_notifications.h"
 #include "platform/engine/component_type.h"
 #include "platform/engine/math.h"
+#include "rooms/common/room_drag.h"
 
 namespace game {
 
-class VaccumCleanerDrag : public sh::ComponentOf<VaccumCleanerDrag>, public DragNotifications {
+class VacuumCleanerDrag : public RoomDrag<VacuumCleanerDrag> {
   public:
-    static constexpr const char* kTypeName = "VaccumCleanerDrag";
-    template <class V>
-    void fields(V& v) {
-        v("a", a);
-        v("cpos", cpos);
-    }
+    static constexpr const char* kTypeName = "VacuumCleanerDrag";
     static void lookups(sh::Lookups& l);
 
-    int32_t a = 0;
-    sh::Vec3 cpos;
-
-    sh::Vec3 restPosition() const { return pos; }
-
-    void awake() override;
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
 
   private:
     void clean();
-
-    sh::Vec3 screenPoint;
-    sh::Vec3 offset;
-    sh::Vec3 pos;
-    int32_t sortorder = 0;
 };
 
 // The floor's cleaning rectangle the cleaner is kept in, world units, edges included.

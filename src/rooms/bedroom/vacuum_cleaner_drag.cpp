@@ -1,4 +1,4 @@
-#include "rooms/bedroom/vaccum_cleaner_drag.h"
+#include "rooms/bedroom/vacuum_cleaner_drag.h"
 
 #include <algorithm>
 
@@ -23,29 +23,24 @@ sh::ObjectRef dustOf(sh::ObjectRef cleaner) {
 
 }  // namespace
 
-void VaccumCleanerDrag::lookups(sh::Lookups& l) {
+void VacuumCleanerDrag::lookups(sh::Lookups& l) {
     l.object("floordirt", "SpriteRenderer");
     l.object("cleanersound", "AudioSource");
     l.object("Bedroom", "Bedroom");
 }
 
-void VaccumCleanerDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-}
-
-void VaccumCleanerDrag::onPointerDown() {
-    offset = gripOffset(engine(), object().position(), screenPoint.z);
+void VacuumCleanerDrag::onPointerDown() {
+    grip();
     playAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
     playParticles(dustOf(object()), "the cleaner's dust");
     raise(Notification::Down);
 }
 
-void VaccumCleanerDrag::onPointerDrag() {
+void VacuumCleanerDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    const auto p = dragTarget(engine(), offset, screenPoint.z);
+    const auto p = fingerTarget();
     // Sampled before this frame's move: a clamped cleaner that stops changing stops cleaning.
-    const bool moved = sampleMovement(a, cpos, self.position());
+    const bool moved = this->moved();
     if (p)
         self.setPosition({std::clamp(p->x, CleaningRect::kMinX, CleaningRect::kMaxX),
                           std::clamp(p->y, CleaningRect::kMinY, CleaningRect::kMaxY), 0});
@@ -53,7 +48,7 @@ void VaccumCleanerDrag::onPointerDrag() {
     raise(Notification::Move);
 }
 
-void VaccumCleanerDrag::clean() {
+void VacuumCleanerDrag::clean() {
     engine().log().print("b");
     const sh::ObjectRef dirt = sceneObject(engine(), "floordirt", "vacuuming");
     const float alpha = spriteColor(dirt).a;
@@ -73,12 +68,12 @@ void VaccumCleanerDrag::clean() {
         room->floorVacuumed.fire();
 }
 
-void VaccumCleanerDrag::onPointerUp() {
+void VacuumCleanerDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     stopAudio(sceneObject(engine(), "cleanersound", "the cleaner's hum"), "the cleaner's hum");
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     stopParticles(dustOf(self), "the cleaner's dust");
     raise(Notification::Up);
 }

@@ -1,4 +1,4 @@
-#include "rooms/living/livingroom_drag.h"
+#include "rooms/living/living_room_drag.h"
 
 #include "platform/engine/animator.h"
 #include "platform/paramtween/param_tween.h"
@@ -17,7 +17,7 @@ class LivingDrag : public LivingParts {
     // Attaches the drag component and the pulse as the controller does, at `at`.
     void draggable(sh::ObjectRef obj, sh::Vec3 at) {
         obj.setPosition(at);
-        obj.addComponent<LivingroomDrag>();
+        obj.addComponent<LivingRoomDrag>();
         obj.addComponent<ScaleBtnEffect>();
         step();
     }
@@ -47,7 +47,7 @@ TEST_F(LivingDrag, ADiscPassingOverItsSilhouetteIsPlacedDuringTheDrag) {
     EXPECT_EQ(silhouette.parent(), alldiscs);
     EXPECT_EQ(colorOf(disc), (sh::Color{0, 0, 0, 0}));
     EXPECT_EQ(layerOf(disc), "Default");
-    EXPECT_FALSE(disc.getComponent<LivingroomDrag>());
+    EXPECT_FALSE(disc.getComponent<LivingRoomDrag>());
     EXPECT_FALSE(disc.getComponent<sh::BoxCollider>());
     EXPECT_FALSE(disc.getComponent<ScaleBtnEffect>());
     EXPECT_EQ(sh::ptween::count(disc), 0);
@@ -62,7 +62,7 @@ TEST_F(LivingDrag, ADiscReleasedAwayFromItsSilhouetteSpringsBackAndPulsesAgain) 
     for (const sh::Vec3 off : offsets) {
         const sh::ObjectRef disc = discs[0];
         const sh::ObjectRef silhouette = engine.find("disc1_a");
-        if (!disc.getComponent<LivingroomDrag>()) draggable(disc, {-4, -2.6f, 0});
+        if (!disc.getComponent<LivingRoomDrag>()) draggable(disc, {-4, -2.6f, 0});
         const sh::Vec3 rest = disc.position();
         press(rest);
         const sh::Vec3 heldScale = disc.localScale();
@@ -79,7 +79,7 @@ TEST_F(LivingDrag, ADiscReleasedAwayFromItsSilhouetteSpringsBackAndPulsesAgain) 
 
 TEST_F(LivingDrag, APressPlaysAPickSoundOnEveryKind) {
     float y = 2;
-    for (sh::ObjectRef obj : {discs[4], bottle, viper}) {
+    for (sh::ObjectRef obj : {discs[4], bottle, wiper}) {
         draggable(obj, {4, y, 0});
         y -= 1.5f;
         for (int n = 1; n <= 6; ++n)
@@ -145,7 +145,7 @@ class LivingFlags : public LivingDrag, public ::testing::WithParamInterface<Flag
 
 TEST_P(LivingFlags, EachPatchSetsItsOwnFlag) {
     const FlagCase& c = GetParam();
-    const sh::ObjectRef tool = c.wiper ? viper : bottle;
+    const sh::ObjectRef tool = c.wiper ? wiper : bottle;
     const sh::Vec3 at = c.patch == 0 ? kPatch1 : kPatch2;
     tint(foam(c.patch), {1, 1, 1, c.wiper ? 0.0f : 1.0f});
     draggable(tool, at);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Patches, LivingFlags, ::testing::ValuesIn(kFlags),
 
 TEST_F(LivingDrag, WipingLowersTheFoamAndTheDirtTogetherUntilTheFlag) {
     tint(foam(1), {1, 1, 1, 1.004f});
-    draggable(viper, kPatch2);
+    draggable(wiper, kPatch2);
     press(kPatch2);
     wiggle(kPatch2, 2);
     EXPECT_NEAR(colorOf(foam(1)).a, 0.954f, 1e-5f);
@@ -174,7 +174,7 @@ TEST_F(LivingDrag, WipingLowersTheFoamAndTheDirtTogetherUntilTheFlag) {
     EXPECT_EQ(acting, 22);  // 21 to clear the layer, the next one sets the flag
     EXPECT_LE(colorOf(foam(1)).a, 0);
     EXPECT_FALSE(playing(rubbing));
-    EXPECT_EQ(layerOf(viper), "Default");
+    EXPECT_EQ(layerOf(wiper), "Default");
 }
 
 TEST_F(LivingDrag, ToolsActOnlyOverAPatchInsideTheWindow) {

@@ -1,4 +1,4 @@
-#include "rooms/bedroom/vaccum_cleaner_drag.h"
+#include "rooms/bedroom/vacuum_cleaner_drag.h"
 
 #include "platform/tween/tween.h"
 #include "rooms/bedroom/bedroom_parts.h"
@@ -11,8 +11,8 @@ class Vacuum : public BedroomParts {
     Vacuum() {
         cleaner = touchable("vacuum", rest, "Untagged");
         dust = particles("dust", cleaner);
-        room->vaccumCleaner = cleaner;
-        drag = cleaner.addComponent<VaccumCleanerDrag>();
+        room->vacuumCleaner = cleaner;
+        drag = cleaner.addComponent<VacuumCleanerDrag>();
     }
     float dirt() const { return colorOf(floordirt).a; }
     // Moves the held cleaner back and forth by `stride` for `frames` frames.
@@ -22,7 +22,7 @@ class Vacuum : public BedroomParts {
 
     const sh::Vec3 rest{2.06f, -0.84f, 0};
     sh::ObjectRef cleaner, dust;
-    VaccumCleanerDrag* drag = nullptr;
+    VacuumCleanerDrag* drag = nullptr;
 };
 
 TEST_F(Vacuum, CleansIn143MovingFramesThenEndsOnTheNext) {
@@ -30,7 +30,7 @@ TEST_F(Vacuum, CleansIn143MovingFramesThenEndsOnTheNext) {
     EXPECT_TRUE(playing(cleanersound));
     EXPECT_TRUE(playing(dust));
     int frames = 0;
-    while (cleaner.getComponent<VaccumCleanerDrag>() && frames < 400) {
+    while (cleaner.getComponent<VacuumCleanerDrag>() && frames < 400) {
         moveTo({rest.x + (frames % 2 ? 0.1f : 0.0f), rest.y, 0});
         ++frames;
     }

@@ -1,4 +1,4 @@
-#include "rooms/living/livingroom_drag.h"
+#include "rooms/living/living_room_drag.h"
 
 #include <cmath>
 
@@ -56,7 +56,7 @@ bool insideWindowArea(sh::Vec3 p) {
 }
 
 // The controller attaches this at run time; it declares what it needs here.
-void LivingroomDrag::lookups(sh::Lookups& l) {
+void LivingRoomDrag::lookups(sh::Lookups& l) {
     pickSoundLookups(l);
     l.object("alldiscs");
     l.object("window-dirt1", "SpriteRenderer");
@@ -65,21 +65,16 @@ void LivingroomDrag::lookups(sh::Lookups& l) {
     l.object("rubbing", "AudioSource");
 }
 
-void LivingroomDrag::awake() {
-    if (const auto* s = object().getComponent<sh::SpriteRenderer>()) sortorder = s->sortingOrder;
-    pos = object().localPosition();
-}
-
-bool LivingroomDrag::isSpray() const {
+bool LivingRoomDrag::isSpray() const {
     return object().name() == "Cleaner-spray";
 }
-bool LivingroomDrag::isWiper() const {
+bool LivingRoomDrag::isWiper() const {
     return object().name() == "viper";
 }
 
-void LivingroomDrag::onPointerDown() {
+void LivingRoomDrag::onPointerDown() {
     const sh::ObjectRef self = object();
-    offset = gripOffset(engine(), self.position(), screenPoint.z);
+    grip();
     playPickSound(engine());
     if (isSpray()) {
         setSortingLayer(self, "ConsentButtons");
@@ -96,11 +91,11 @@ void LivingroomDrag::onPointerDown() {
     raise(Notification::Down);
 }
 
-void LivingroomDrag::onPointerDrag() {
+void LivingRoomDrag::onPointerDrag() {
     const sh::ObjectRef self = object();
-    if (const auto p = dragTarget(engine(), offset, screenPoint.z)) self.setPosition(*p);
-    const bool moved = sampleMovement(a, cpos, self.position());
-    if (self.compareTag("Discs")) Place_Discs(self.name(), silhouetteName(self.name()));
+    followFinger();
+    const bool moved = this->moved();
+    if (self.compareTag("Discs")) placeDisc(self.name(), silhouetteName(self.name()));
     const bool acting = moved && insideWindowArea(self.position());
     if (acting && isSpray())
         if (const sh::ObjectRef patch = patchUnder()) spray(patch);
@@ -109,11 +104,11 @@ void LivingroomDrag::onPointerDrag() {
     raise(Notification::Move);
 }
 
-void LivingroomDrag::onPointerUp() {
+void LivingRoomDrag::onPointerUp() {
     const sh::ObjectRef self = object();
     engine().app().setCursorVisible(true);
     setSortingLayer(self, "Default");
-    self.setLocalPosition(pos);
+    goBack();
     if (isSpray()) {
         if (auto* spraying = sprayAnimation(self)) {
             spraying->rebind();
@@ -129,7 +124,7 @@ void LivingroomDrag::onPointerUp() {
     raise(Notification::Up);
 }
 
-sh::ObjectRef LivingroomDrag::patchUnder() const {
+sh::ObjectRef LivingRoomDrag::patchUnder() const {
     const sh::Vec3 p = object().position();
     for (const char* name : {"window-dirt1", "window-dirt2"}) {
         const sh::ObjectRef patch = sceneObject(engine(), name, "the window");
@@ -138,7 +133,7 @@ sh::ObjectRef LivingroomDrag::patchUnder() const {
     return {};
 }
 
-void LivingroomDrag::spray(sh::ObjectRef patch) {
+void LivingRoomDrag::spray(sh::ObjectRef patch) {
     const sh::ObjectRef foam = foamOf(patch);
     if (!foam) return;
     const sh::ObjectRef sound = sceneObject(engine(), "spray", "the spray sound");
@@ -154,7 +149,7 @@ void LivingroomDrag::spray(sh::ObjectRef patch) {
     (patch.name() == "window-dirt1" ? w.windowSide2 : w.windowSide1) = true;
 }
 
-void LivingroomDrag::wipe(sh::ObjectRef patch) {
+void LivingRoomDrag::wipe(sh::ObjectRef patch) {
     const sh::ObjectRef foam = foamOf(patch);
     if (!foam) return;
     const sh::ObjectRef sound = sceneObject(engine(), "rubbing", "the wiping sound");
@@ -171,11 +166,11 @@ void LivingroomDrag::wipe(sh::ObjectRef patch) {
     (patch.name() == "window-dirt1" ? w.windowCleanSide1 : w.windowCleanSide2) = true;
 }
 
-void LivingroomDrag::Place_Discs(const std::string& firstObj, const std::string& secObj) {
+void LivingRoomDrag::placeDisc(const std::string& firstObj, const std::string& secObj) {
     const sh::ObjectRef disc = sceneObject(engine(), firstObj, "placing a disc");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing a disc");
     if (!disc || !silhouette || !onSilhouette(disc.position(), silhouette.position())) return;
-    if (auto* drag = disc.getComponent<LivingroomDrag>()) drag->destroy();
+    if (auto* drag = disc.getComponent<LivingRoomDrag>()) drag->destroy();
     ScaleBtnEffect::removeFrom(disc);
     settleOnSilhouette(engine(), disc, silhouette);
     silhouette.setParent(sceneObject(engine(), "alldiscs", "placing a disc"));
