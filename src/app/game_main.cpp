@@ -69,8 +69,9 @@ int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
         std::fprintf(stderr, "%s: the scene list is missing or unreadable\n", manifest.c_str());
         ++faults;
     }
+    const std::vector<std::string> languages(game::kVoiceLanguages.begin(), game::kVoiceLanguages.end());
     for (const auto& f : files) {
-        const auto errors = sh::checkSceneFile(f, registry, names);
+        const auto errors = sh::checkSceneFile(f, {registry, names, assetsDir(o), languages});
         for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
         faults += int(errors.size());
     }
@@ -187,7 +188,7 @@ int runGame(const std::vector<std::string>& args) {
                     "after start: %zu log lines, %zu errors\n",
                     engine.activeSceneName().c_str(), window.rendererName().c_str(),
                     static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0,
-                    engine.log().lines().size(), engine.log().errorCount());
+                    engine.log().written(), engine.log().errorCount());
         if (player && !reportPlay(*player)) return 1;
         return engine.log().errorCount() == 0 ? 0 : 1;
     }
@@ -209,7 +210,7 @@ int runGame(const std::vector<std::string>& args) {
     std::printf("ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
                 "%zu log lines, %zu errors\n",
                 engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran),
-                engine.clock().time, engine.objectCount(), engine.log().lines().size(),
+                engine.clock().time, engine.objectCount(), engine.log().written(),
                 engine.log().errorCount());
     if (o.dump) std::printf("%s\n", sh::dumpScene(engine).dump(2).c_str());
     if (player && !reportPlay(*player)) return 1;

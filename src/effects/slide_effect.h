@@ -22,6 +22,7 @@ class SlideEffect : public sh::ComponentOf<SlideEffect> {
     static void handlers(sh::HandlerTable<SlideEffect>& h) {
         h.add("rotateDone", &SlideEffect::rotateDone);
     }
+    static void lookups(sh::Lookups& l) { l.delayedCall("rotateDone"); }  // its tween's end
 
     SlideEffect() = default;
     // axis names the rotate parameter ("x", "y" or "z") that is set to angle (degrees).

@@ -23,6 +23,7 @@ class LoadingS : public sh::ComponentOf<LoadingS> {
     }
     static void lookups(sh::Lookups& l) {
         for (const char* room : {"Bedroom", "Study", "Kitchen", "Living"}) l.scene(room);
+        l.delayedCall("LoadScene");
     }
 
     // The interstitial counter of the run: survives scene loads, 0 at program start.

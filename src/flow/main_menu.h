@@ -34,7 +34,10 @@ class MainMenu : public sh::ComponentOf<MainMenu> {
         h.add("okBtn", &MainMenu::okBtn);
         h.add("privacyBtn", &MainMenu::privacyBtn);
     }
-    static void lookups(sh::Lookups& l) { l.object("rate-button", "SpriteButton"); }
+    static void lookups(sh::Lookups& l) {
+        l.object("rate-button", "SpriteButton");
+        l.sceneIndex(1);
+    }
 
     sh::ObjectRef playButton;  // has a SpriteButton and an animator that starts disabled
     sh::ObjectRef rateButton;

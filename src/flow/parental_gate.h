@@ -34,8 +34,8 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
         h.add("Close", &ParentalGate::Close);
     }
     static void lookups(sh::Lookups& l) {
-        l.object("tens", "SpriteRenderer");
-        l.object("ones", "SpriteRenderer");
+        l.child("tens", "SpriteRenderer");
+        l.child("ones", "SpriteRenderer");
     }
 
     static constexpr int kTiles = 3;

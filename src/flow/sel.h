@@ -11,6 +11,7 @@ class Sel : public sh::ComponentOf<Sel> {
   public:
     static constexpr const char* kTypeName = "Sel";
     static void handlers(sh::HandlerTable<Sel>& h) { h.add("sel", &Sel::sel); }
+    static void lookups(sh::Lookups& l) { l.sceneIndex(2); }
 
     void start() override;
     // Room button: stores the room number as it comes and loads scene 2.

@@ -24,7 +24,13 @@ class settingPanel : public sh::ComponentOf<settingPanel> {
         h.add("MusicBtnClicked", &settingPanel::MusicBtnClicked);
         h.add("HomeButton", &settingPanel::HomeButton);
     }
-    static void lookups(sh::Lookups& l) { l.scene("MainMenu"); }
+    static void lookups(sh::Lookups& l) {
+        l.scene("MainMenu");
+        l.sceneIndex(0,
+                     "MainMenu");  // home loads scene 0, which must be the front menu it tests for
+        l.spriteField("musicOn");
+        l.spriteField("musicOff");
+    }
 
     std::string musicOn;   // sprite of the sound button while sound is on
     std::string musicOff;  // and while it is off

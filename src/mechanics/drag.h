@@ -12,6 +12,7 @@ namespace game {
 class Drag : public sh::ComponentOf<Drag>, public DragNotifications {
 public:
     static constexpr const char* kTypeName = "Drag";
+    static void lookups(sh::Lookups& l) { l.mainCamera(); }
 
     // The object's world position minus the pointer's world point, taken at the press.
     sh::Vec3 offset() const { return offset_; }

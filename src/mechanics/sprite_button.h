@@ -42,6 +42,13 @@ public:
     static void handlers(sh::HandlerTable<SpriteButton>& h) {
         h.add("UpdateSpriteIds", &SpriteButton::UpdateSpriteIds);
     }
+    static void lookups(sh::Lookups& l) {
+        l.handlerField("TouchDown", "targetObject", "ObjectNumber");
+        l.handlerField("TouchUp", "targetObject", "ObjectNumber");
+        for (const char* sound : {"buttonDownSound", "buttonUpSound", "buttonPressedSound"})
+            l.soundField(sound);
+        l.mainCamera();  // when no camera is set or found above the button
+    }
 
     sh::CompRef<sh::Camera> viewCamera;  // found at start when not set
     int32_t ObjectNumber = 0;

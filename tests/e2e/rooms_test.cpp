@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,27 @@ namespace {
 
 class Rooms : public ::testing::TestWithParam<e2e::RoomPlay> {};
 
-TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
-    const e2e::RoomPlay& room = GetParam();
+// The play as one script; with the sound setting off its sound checks become one check that
+// nothing at all was heard.
+std::string roomScript(const e2e::RoomPlay& room, bool soundOff) {
+    if (!soundOff) return e2e::playText(room);
+    std::istringstream in(e2e::playText(room));
+    std::string text;
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("expect sound ") && !line.starts_with("wait until sound "))
+            text += line + "\n";
+    return text + "expect no sound\n";
+}
+
+void playRoom(const e2e::RoomPlay& room, bool soundOff) {
     sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
     bool listed = false;
     e2e::setUpGame(engine, listed);
     ASSERT_TRUE(listed);
+    if (soundOff) engine.prefs().set("GameSound", 0);
     ASSERT_TRUE(engine.loadSceneNow(room.scene));
 
-    auto parsed = sh::script::parse(e2e::playText(room), room.name);
+    auto parsed = sh::script::parse(roomScript(room, soundOff), room.name);
     ASSERT_TRUE(parsed.errors.empty())
         << parsed.errors.front().line << ": " << parsed.errors.front().message;
     sh::script::Player player(engine, parsed.script);
@@ -37,6 +50,15 @@ TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
     for (const auto& line : room.logOnce) EXPECT_EQ(engine.log().count(line), 1u) << line;
     for (const auto& line : engine.log().lines())
         EXPECT_NE(line.level, sh::LogLevel::Error) << line.text;
+}
+
+// Every sound cue of the room is heard on its way.
+TEST_P(Rooms, CleanedFromStartToEndAndBackToTheSelection) {
+    playRoom(GetParam(), false);
+}
+
+TEST_P(Rooms, SilentThroughoutWithTheSoundSettingOff) {
+    playRoom(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoOrdersEach, Rooms, ::testing::ValuesIn(e2e::kRoomPlays),

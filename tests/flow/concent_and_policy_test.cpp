@@ -67,10 +67,10 @@ TEST_F(ConsentTest, ThePrivacyPanelOpensAndClosesAndTouchesNothingElse) {
 }
 
 TEST(ParentsAreaFile, PassesTheCheckerAndOpensTheConsentPanelOnlyBehindItsGate) {
-    const std::string file = SPARKLE_TEST_DATA "/parents.json";
+    const std::string file = SPARKLE_TEST_DATA "/Parents.json";
     sh::ComponentRegistry registry;
     app::registerAllComponents(registry);
-    for (const auto& fault : sh::checkSceneFile(file, registry, {"Parents"}))
+    for (const auto& fault : sh::checkSceneFile(file, {registry, {"Parents"}, SPARKLE_ASSETS_DIR}))
         ADD_FAILURE() << fault.text();
 
     sh::Engine engine({.echoLog = false, .registry = &registry});

@@ -20,6 +20,7 @@ public:
         v("playOnAwake", playOnAwake);
         v("volume", volume);
     }
+    static void lookups(Lookups& l) { l.soundField("clip"); }
 
     std::string clip;  // sound asset name, e.g. "voice/great"
     bool loop = false;

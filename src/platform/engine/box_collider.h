@@ -15,6 +15,7 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
         v("size", size);
         v("isTrigger", isTrigger);
     }
+    static void lookups(Lookups& l) { l.mainCamera(); }  // the pointer finds colliders through it
 
     Vec3 center;
     // Zero means "fit the object": its sprite's size with a depth of 0.2, or a unit cube

@@ -14,6 +14,7 @@ class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
         v("size", size);
         v("isTrigger", isTrigger);
     }
+    static void lookups(Lookups& l) { l.mainCamera(); }
 
     Vec2 offset;
     // Zero means "fit the object": its sprite's size, or a unit square without a sprite.

@@ -42,16 +42,16 @@ struct CompListField {
     CompRefBase& (*at)(void*, size_t);
 };
 
-using FieldRef = std::variant<bool*, int32_t*, float*, double*, std::string*, Vec2*, Vec3*, Color*,
-                              ObjectRef*, std::vector<ObjectRef>*, std::vector<std::string>*,
-                              std::vector<int32_t>*, std::vector<float>*, CompRefField,
-                              CompListField>;
+using FieldRef =
+    std::variant<bool*, int32_t*, float*, double*, std::string*, Vec2*, Vec3*, Color*, ObjectRef*,
+                 std::vector<ObjectRef>*, std::vector<std::string>*, std::vector<int32_t>*,
+                 std::vector<float>*, CompRefField, CompListField>;
 
 template <class T>
 const ComponentType& typeOf();
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     virtual void visit(const char* name, FieldRef field) = 0;
 
@@ -67,22 +67,41 @@ public:
     void operator()(const char* name, std::vector<CompRef<T>>& member) {
         using L = std::vector<CompRef<T>>;
         visit(name,
-              CompListField{&member, &typeOf<T>(),
-                            [](void* l) { return static_cast<L*>(l)->size(); },
-                            [](void* l, size_t n) { static_cast<L*>(l)->resize(n); },
-                            [](void* l, size_t i) -> CompRefBase& { return (*static_cast<L*>(l))[i]; }});
+              CompListField{
+                  &member, &typeOf<T>(), [](void* l) { return static_cast<L*>(l)->size(); },
+                  [](void* l, size_t n) { static_cast<L*>(l)->resize(n); },
+                  [](void* l, size_t i) -> CompRefBase& { return (*static_cast<L*>(l))[i]; }});
     }
 };
 
-// Names a component's code will look up at run time; the scene checker verifies them.
+// What a component's code will need of its scene at run time, beyond its fields' types; the
+// scene checker verifies every need before the game runs.
 class Lookups {
-public:
+  public:
     struct ObjectNeed {
         std::string name;
         std::string component;  // "" when only the object is needed
+        bool child = false;     // found among some object's children, where names may repeat
     };
+    // A field naming a handler the component calls on the object of another field, with the
+    // value of a number field as the argument when that is not 0 ("" for calls without one).
+    struct HandlerField {
+        std::string field;
+        std::string targetField;
+        std::string numberField;
+    };
+    struct SceneIndex {
+        int index;
+        std::string name;  // the scene the index must hold; "" for any
+    };
+
+    // An object found by name (the first of that name, active ones first).
     void object(std::string name, std::string component = "") {
         objects.push_back({std::move(name), std::move(component)});
+    }
+    // A child found by name under objects the component is given (a tile's "tens").
+    void child(std::string name, std::string component = "") {
+        objects.push_back({std::move(name), std::move(component), true});
     }
     // Objects named prefix + n for n in [from, to], e.g. the praise voices "v1" … "v7".
     void numbered(const std::string& prefix, int from, int to, const std::string& component = "") {
@@ -90,10 +109,30 @@ public:
     }
     void tag(std::string t) { tags.push_back(std::move(t)); }
     void scene(std::string s) { scenes.push_back(std::move(s)); }
+    void sceneIndex(int index, std::string name = "") {
+        sceneIndices.push_back({index, std::move(name)});
+    }
+    // A string field holding a sprite name (sprites/NAME.svg) or a sound name (sounds/NAME.wav or
+    // .ogg); "" shows or plays nothing.
+    void spriteField(std::string field) { spriteFields.push_back(std::move(field)); }
+    void soundField(std::string field) { soundFields.push_back(std::move(field)); }
+    void handlerField(std::string field, std::string targetField, std::string numberField = "") {
+        handlerFields.push_back({std::move(field), std::move(targetField), std::move(numberField)});
+    }
+    // A handler of its own that the component calls later by name (a delayed call, a tween's end).
+    void delayedCall(std::string handler) { delayedCalls.push_back(std::move(handler)); }
+    // The scene's main camera: an active object tagged "MainCamera" with an enabled Camera.
+    void mainCamera() { needsMainCamera = true; }
 
     std::vector<ObjectNeed> objects;
     std::vector<std::string> tags;
     std::vector<std::string> scenes;
+    std::vector<SceneIndex> sceneIndices;
+    std::vector<std::string> spriteFields;
+    std::vector<std::string> soundFields;
+    std::vector<HandlerField> handlerFields;
+    std::vector<std::string> delayedCalls;
+    bool needsMainCamera = false;
 };
 
 struct Handler {
@@ -103,7 +142,7 @@ struct Handler {
 
 template <class T>
 class HandlerTable {
-public:
+  public:
     explicit HandlerTable(std::unordered_map<std::string, Handler>& table) : table_(table) {}
     void add(const std::string& name, void (T::*fn)()) {
         table_[name].noArg = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
@@ -112,7 +151,7 @@ public:
         table_[name].intArg = [fn](Component& c, int32_t v) { (static_cast<T&>(c).*fn)(v); };
     }
 
-private:
+  private:
     std::unordered_map<std::string, Handler>& table_;
 };
 
@@ -137,14 +176,14 @@ ComponentType makeComponentType() {
     t.name = T::kTypeName;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         t.create = [] { return std::unique_ptr<Component>(new T()); };
-    if constexpr (requires(T& c, FieldVisitor& v) { c.fields(v); })
+    if constexpr (requires(T & c, FieldVisitor & v) { c.fields(v); })
         t.visitFields = [](Component& c, FieldVisitor& v) { static_cast<T&>(c).fields(v); };
     t.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    if constexpr (requires(HandlerTable<T>& h) { T::handlers(h); }) {
+    if constexpr (requires(HandlerTable<T> & h) { T::handlers(h); }) {
         HandlerTable<T> table(t.handlers);
         T::handlers(table);
     }
-    if constexpr (requires(Lookups& l) { T::lookups(l); }) T::lookups(t.lookups);
+    if constexpr (requires(Lookups & l) { T::lookups(l); }) T::lookups(t.lookups);
     // A class that declares its own update() (or inherits one) is stepped every frame.
     t.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     return t;
@@ -159,13 +198,13 @@ const ComponentType& typeOf() {
 // CRTP base that ties a class to its ComponentType.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     const ComponentType& type() const override { return typeOf<Derived>(); }
 };
 
 // Component classes by name, for the scene loader and the checker.
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     void add() {
         types_[T::kTypeName] = &typeOf<T>();
@@ -176,7 +215,7 @@ public:
     }
     const std::map<std::string, const ComponentType*>& all() const { return types_; }
 
-private:
+  private:
     std::map<std::string, const ComponentType*> types_;
 };
 

@@ -34,14 +34,30 @@ bool Log::openFile(const std::string& path) {
     return true;
 }
 
+void Log::setWindow(size_t lines, size_t bytes) {
+    maxLines_ = std::max<size_t>(lines, 1);
+    maxBytes_ = bytes;
+    trim();
+}
+
 void Log::write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
+    bytes_ += text.size();
+    trim();
     if (level == LogLevel::Error) ++errors_;
     if (level == LogLevel::Warning) ++warnings_;
     if (echo_) put(stderr, level, text);
     if (file_) {
         put(file_, level, text);
         std::fflush(file_);
+    }
+}
+
+void Log::trim() {
+    while (lines_.size() > 1 && (lines_.size() > maxLines_ || bytes_ > maxBytes_)) {
+        bytes_ -= lines_.front().text.size();
+        lines_.pop_front();
+        ++dropped_;
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The engine log: plain progress lines, warnings and errors, to standard error, an optional
-// file, and an in-memory list that tests and scripts read. A warning is a fault the game got
-// round (a corrupt settings file); it does not fail a run as an error does.
+// file, and a window of the latest lines in memory, which tests and scripts read. A warning is a
+// fault the game got round (a corrupt settings file); it does not fail a run as an error does.
+// The file and standard error get every line; the window forgets its oldest lines past
+// kWindowLines lines or kWindowBytes of text, so a long run keeps a steady size (one scrolling
+// background logs every frame).
 
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sh {
 
@@ -19,6 +22,9 @@ struct LogLine {
 
 class Log {
   public:
+    static constexpr size_t kWindowLines = 20000;
+    static constexpr size_t kWindowBytes = 4 << 20;
+
     Log();
     ~Log();
     Log(const Log&) = delete;
@@ -33,8 +39,14 @@ class Log {
     // logged before it opened go there first (the settings are read before the file opens).
     bool openFile(const std::string& path);
     void setEcho(bool toStderr) { echo_ = toStderr; }
+    // Smaller windows for tests; a window keeps at least one line.
+    void setWindow(size_t lines, size_t bytes);
 
-    const std::vector<LogLine>& lines() const { return lines_; }
+    // The window: lines()[i] is line number dropped() + i of the run, counted from 0.
+    const std::deque<LogLine>& lines() const { return lines_; }
+    size_t dropped() const { return dropped_; }
+    size_t written() const { return dropped_ + lines_.size(); }
+    // Whether a line of the window from window index `from` on is exactly `text`.
     bool contains(std::string_view text, size_t from = 0) const;
     size_t count(std::string_view text) const;
     size_t errorCount() const { return errors_; }
@@ -46,7 +58,13 @@ class Log {
     static void setCurrent(Log* log) { current_ = log; }
 
   private:
-    std::vector<LogLine> lines_;
+    void trim();
+
+    std::deque<LogLine> lines_;
+    size_t bytes_ = 0;  // text held by the window
+    size_t dropped_ = 0;
+    size_t maxLines_ = kWindowLines;
+    size_t maxBytes_ = kWindowBytes;
     std::FILE* file_ = nullptr;
     bool echo_ = true;
     size_t errors_ = 0;

@@ -49,6 +49,7 @@ public:
         v("sortingOrder", sortingOrder);
         v("maxParticles", maxParticles);
     }
+    static void lookups(Lookups& l) { l.spriteField("sprite"); }
 
     bool playOnAwake = false;
     bool loop = false;

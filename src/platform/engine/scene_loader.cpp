@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/field_reader.h"
+#include "platform/engine/short_text.h"
 
 namespace sh {
 
@@ -17,71 +19,129 @@ using nlohmann::json;
 
 std::string SceneError::text() const {
     std::string t = file;
-    if (!objectPath.empty()) t += ": " + objectPath;
+    if (!objectPath.empty()) {
+        t += ": ";
+        // Each name of the path cut short on its own, so a long one keeps the rest readable.
+        for (size_t from = 0;;) {
+            const size_t slash = objectPath.find('/', from);
+            t += shortText(std::string_view(objectPath).substr(from, slash - from));
+            if (slash == std::string::npos) break;
+            t += '/';
+            from = slash + 1;
+        }
+    }
     return t + ": " + message;
 }
 
 namespace {
 
-constexpr int kMaxIncludeDepth = 8;
-const std::set<std::string> kObjectKeys = {"name",  "tag",        "active",   "position",
-                                           "rotation", "scale",   "components", "children"};
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "active",     "position",
+                                           "rotation", "scale", "components", "children"};
+
+// The JSON of one file, or why it is refused. The reader itself does not recurse, but the
+// loader, copies of values and every walk over objects do: nesting is refused past a limit.
+std::optional<json> readJson(std::istream& in, std::string& why) {
+    bool tooDeep = false;
+    const json::parser_callback_t limit = [&](int depth, json::parse_event_t, json&) {
+        if (depth >= kMaxSceneNesting) tooDeep = true;  // the outermost value is at 0
+        return !tooDeep;                                // what lies deeper is not kept
+    };
+    json doc;
+    try {
+        doc = json::parse(in, limit);
+    } catch (const json::exception& e) {  // a number beyond a double is out_of_range
+        why = std::string("not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (tooDeep) {
+        why = "nests deeper than " + std::to_string(kMaxSceneNesting) +
+              " levels of JSON lists and objects (children inside children?)";
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::string sameFile(const fs::path& p) {
+    std::error_code ec;
+    const fs::path c = fs::weakly_canonical(p, ec);
+    return (ec ? p.lexically_normal() : c).string();
+}
 
 class Parser {
-public:
-    Parser(const ComponentRegistry& registry, SceneLoadResult& out) : registry_(registry), out_(out) {}
+  public:
+    Parser(const ComponentRegistry& registry, SceneLoadResult& out)
+        : registry_(registry), out_(out) {}
 
     void parseRoot(const json& doc, const std::string& file, SceneDesc& scene) {
         if (!doc.is_object()) return error(file, "", "a scene file must hold one JSON object");
         for (auto& [key, _] : doc.items())
-            if (key != "scene" && key != "objects") error(file, "", "unknown key '" + key + "'");
+            if (key != "scene" && key != "objects")
+                error(file, "", "unknown key '" + shortText(key) + "'");
         if (doc.contains("scene")) {
-            if (doc["scene"].is_string()) scene.name = doc["scene"].get<std::string>();
-            else error(file, "", "\"scene\" must be a string");
+            if (doc["scene"].is_string())
+                scene.name = doc["scene"].get<std::string>();
+            else
+                error(file, "", "\"scene\" must be a string");
         }
         if (!doc.contains("objects")) return error(file, "", "no \"objects\" list");
-        parseList(doc["objects"], file, "", scene.roots, 0, scene);
+        chain_ = {sameFile(file)};
+        parseList(doc["objects"], file, "", scene.roots, scene);
     }
 
-private:
+  private:
     void error(const std::string& file, const std::string& path, std::string msg) {
         out_.errors.push_back({file, path, std::move(msg)});
     }
 
     void parseList(const json& list, const std::string& file, const std::string& parentPath,
-                   std::vector<ObjectDesc>& into, int depth, SceneDesc& scene) {
-        if (!list.is_array()) return error(file, parentPath, "\"objects\"/\"children\" must be a list");
+                   std::vector<ObjectDesc>& into, SceneDesc& scene) {
+        if (!list.is_array())
+            return error(file, parentPath, "\"objects\"/\"children\" must be a list");
         for (const json& entry : list) {
             if (entry.is_object() && entry.contains("include")) {
-                include(entry, file, parentPath, into, depth, scene);
+                include(entry, file, parentPath, into, scene);
                 continue;
             }
             ObjectDesc obj;
-            if (parseObject(entry, file, parentPath, obj, depth, scene)) into.push_back(std::move(obj));
+            if (parseObject(entry, file, parentPath, obj, scene)) into.push_back(std::move(obj));
         }
     }
 
     void include(const json& entry, const std::string& file, const std::string& parentPath,
-                 std::vector<ObjectDesc>& into, int depth, SceneDesc& scene) {
+                 std::vector<ObjectDesc>& into, SceneDesc& scene) {
         if (entry.size() != 1 || !entry["include"].is_string())
             return error(file, parentPath, "an include entry holds only \"include\": \"file\"");
         const std::string rel = entry["include"].get<std::string>();
-        if (depth >= kMaxIncludeDepth)
-            return error(file, parentPath, "includes nest too deep (a cycle?) at '" + rel + "'");
+        const std::string named = "include '" + shortText(rel) + "'";
         const fs::path incPath = fs::path(file).parent_path() / rel;
         // A folder opens as a stream but throws on reading; a device or pipe could block.
         std::error_code ec;
-        if (!fs::is_regular_file(incPath, ec))
-            return error(file, parentPath, "missing include '" + rel + "'");
-        std::ifstream in(incPath);
-        if (!in) return error(file, parentPath, "missing include '" + rel + "'");
+        const fs::file_status st = fs::status(incPath, ec);
+        if (fs::is_directory(st))
+            return error(file, parentPath, named + " names a folder, not a file");
+        if (!fs::exists(st)) return error(file, parentPath, "missing " + named);
+        if (!fs::is_regular_file(st))
+            return error(file, parentPath, named + " is not a regular file");
+        const std::string key = sameFile(incPath);
+        if (key == chain_.back())
+            return error(file, parentPath, named + ": the file includes itself");
+        if (std::find(chain_.begin(), chain_.end(), key) != chain_.end())
+            return error(file, parentPath, named + " leads back to a file that includes it");
+        if (int(chain_.size()) > kMaxIncludeDepth)
+            return error(file, parentPath,
+                         named + ": includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+        std::ifstream in(incPath, std::ios::binary);
+        if (!in) return error(file, parentPath, named + " cannot be read");
         const std::string incFile = incPath.lexically_normal().string();
         scene.files.push_back(incFile);
-        json doc = json::parse(in, nullptr, false);
-        if (doc.is_discarded()) return error(incFile, "", "not valid JSON");
-        if (!doc.is_object() || !doc.contains("objects") || doc.size() != 1)
+        std::string why;
+        const std::optional<json> doc = readJson(in, why);
+        if (!doc) return error(incFile, "", why);
+        if (!doc->is_object() || !doc->contains("objects") || doc->size() != 1)
             return error(incFile, "", "a fragment holds one \"objects\" list and nothing else");
-        parseList(doc["objects"], incFile, parentPath, into, depth + 1, scene);
+        chain_.push_back(key);
+        parseList((*doc)["objects"], incFile, parentPath, into, scene);
+        chain_.pop_back();
     }
 
     bool parseVec(const json& o, const char* key, Vec3& v, const std::string& file,
@@ -98,7 +158,7 @@ private:
     }
 
     bool parseObject(const json& o, const std::string& file, const std::string& parentPath,
-                     ObjectDesc& obj, int depth, SceneDesc& scene) {
+                     ObjectDesc& obj, SceneDesc& scene) {
         if (!o.is_object()) {
             error(file, parentPath, "an object entry must be a JSON object");
             return false;
@@ -111,14 +171,19 @@ private:
         obj.path = parentPath.empty() ? obj.name : parentPath + "/" + obj.name;
         obj.file = file;
         for (auto& [key, _] : o.items())
-            if (!kObjectKeys.contains(key)) error(file, obj.path, "unknown key '" + key + "'");
+            if (!kObjectKeys.contains(key))
+                error(file, obj.path, "unknown key '" + shortText(key) + "'");
         if (o.contains("tag")) {
-            if (o["tag"].is_string()) obj.tag = o["tag"].get<std::string>();
-            else error(file, obj.path, "\"tag\" must be a string");
+            if (o["tag"].is_string())
+                obj.tag = o["tag"].get<std::string>();
+            else
+                error(file, obj.path, "\"tag\" must be a string");
         }
         if (o.contains("active")) {
-            if (o["active"].is_boolean()) obj.active = o["active"].get<bool>();
-            else error(file, obj.path, "\"active\" must be true or false");
+            if (o["active"].is_boolean())
+                obj.active = o["active"].get<bool>();
+            else
+                error(file, obj.path, "\"active\" must be true or false");
         }
         obj.scale = {1, 1, 1};
         parseVec(o, "position", obj.position, file, obj.path);
@@ -126,11 +191,12 @@ private:
         parseVec(o, "scale", obj.scale, file, obj.path);
         if (o.contains("components")) {
             const json& comps = o["components"];
-            if (!comps.is_array()) error(file, obj.path, "\"components\" must be a list");
+            if (!comps.is_array())
+                error(file, obj.path, "\"components\" must be a list");
             else
                 for (const json& c : comps) parseComponent(c, file, obj);
         }
-        if (o.contains("children")) parseList(o["children"], file, obj.path, obj.children, depth, scene);
+        if (o.contains("children")) parseList(o["children"], file, obj.path, obj.children, scene);
         return true;
     }
 
@@ -139,16 +205,20 @@ private:
             return error(file, obj.path, "a component needs a \"type\" string");
         const std::string typeName = c["type"].get<std::string>();
         const ComponentType* type = registry_.find(typeName);
-        if (!type) return error(file, obj.path, "unknown component '" + typeName + "'");
-        if (!type->create) return error(file, obj.path, "component '" + typeName + "' cannot be placed in a scene");
+        if (!type) return error(file, obj.path, "unknown component '" + shortText(typeName) + "'");
+        if (!type->create)
+            return error(file, obj.path,
+                         "component '" + typeName + "' cannot be placed in a scene");
         ComponentDesc desc;
         desc.type = type;
         desc.fields = json::object();
         for (auto& [key, v] : c.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
-                if (v.is_boolean()) desc.enabled = v.get<bool>();
-                else error(file, obj.path + ":" + typeName, "\"enabled\" must be true or false");
+                if (v.is_boolean())
+                    desc.enabled = v.get<bool>();
+                else
+                    error(file, obj.path + ":" + typeName, "\"enabled\" must be true or false");
                 continue;
             }
             desc.fields[key] = v;
@@ -159,6 +229,7 @@ private:
 
     const ComponentRegistry& registry_;
     SceneLoadResult& out_;
+    std::vector<std::string> chain_;  // the files being read, the scene file first
 };
 
 const ObjectDesc* findPath(const std::vector<ObjectDesc>& level, const std::string& path) {
@@ -174,9 +245,11 @@ const ObjectDesc* findPath(const std::vector<ObjectDesc>& level, const std::stri
 
 // Resolves references against the description, before anything is built.
 class DescResolver final : public ReferenceResolver {
-public:
+  public:
     explicit DescResolver(const SceneDesc& scene) : scene_(scene) {}
-    bool object(const std::string& path, ObjectRef*) override { return findPath(scene_.roots, path); }
+    bool object(const std::string& path, ObjectRef*) override {
+        return findPath(scene_.roots, path);
+    }
     bool component(const std::string& path, const ComponentType& type, CompRefBase*) override {
         const ObjectDesc* o = findPath(scene_.roots, path);
         if (!o) return false;
@@ -185,7 +258,7 @@ public:
         return false;
     }
 
-private:
+  private:
     const SceneDesc& scene_;
 };
 
@@ -198,7 +271,7 @@ void checkFields(const ObjectDesc& obj, const SceneDesc& scene, SceneLoadResult&
         for (const auto& e : reader.errors) out.errors.push_back({obj.file, where, e});
         for (auto& [key, _] : c.fields.items())
             if (std::find(reader.seen.begin(), reader.seen.end(), key) == reader.seen.end())
-                out.errors.push_back({obj.file, where, "unknown field '" + key + "'"});
+                out.errors.push_back({obj.file, where, "unknown field '" + shortText(key) + "'"});
     }
     for (const auto& ch : obj.children) checkFields(ch, scene, out);
 }
@@ -218,14 +291,14 @@ SceneLoadResult parseSceneText(const std::string& text, const std::string& fileN
     SceneLoadResult result;
     auto scene = std::make_unique<SceneDesc>();
     scene->files.push_back(fileName);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {  // a number beyond a double is out_of_range
-        result.errors.push_back({fileName, "", std::string("not valid JSON: ") + e.what()});
+    std::istringstream in(text);
+    std::string why;
+    const std::optional<json> doc = readJson(in, why);
+    if (!doc) {
+        result.errors.push_back({fileName, "", why});
         return result;
     }
-    Parser(registry, result).parseRoot(doc, fileName, *scene);
+    Parser(registry, result).parseRoot(*doc, fileName, *scene);
     return finish(std::move(scene), std::move(result));
 }
 
@@ -241,6 +314,10 @@ SceneLoadResult parseSceneFile(const std::string& path, const ComponentRegistry&
     return parseSceneText(text.str(), path, registry);
 }
 
+const ObjectDesc* findObject(const SceneDesc& scene, const std::string& path) {
+    return findPath(scene.roots, path);
+}
+
 void forEachObject(const SceneDesc& scene, const std::function<void(const ObjectDesc&)>& fn) {
     std::function<void(const ObjectDesc&)> walk = [&](const ObjectDesc& o) {
         fn(o);
@@ -253,7 +330,7 @@ namespace {
 
 // Resolves references against the objects just built.
 class BuiltResolver final : public ReferenceResolver {
-public:
+  public:
     std::unordered_map<std::string, ObjectRef> byPath;
 
     bool object(const std::string& path, ObjectRef* out) override {
@@ -314,7 +391,8 @@ void instantiateScene(Engine& engine, const SceneDesc& scene) {
             FieldReader reader(c.fields, resolver);
             c.type->visitFields(*b.components[i], reader);
             for (const auto& e : reader.errors)
-                engine.log().error(b.desc->file + ": " + b.desc->path + ":" + c.type->name + ": " + e);
+                engine.log().error(b.desc->file + ": " + b.desc->path + ":" + c.type->name + ": " +
+                                   e);
         }
     }
 }

@@ -26,6 +26,11 @@ namespace sh {
 
 class Engine;
 
+// A scene file or fragment nests at most this many levels of JSON lists and objects (an object
+// in a "children" list takes two); fragments are included at most this many deep.
+inline constexpr int kMaxSceneNesting = 64;
+inline constexpr int kMaxIncludeDepth = 8;
+
 struct SceneError {
     std::string file;
     std::string objectPath;  // "" for faults of the file as a whole
@@ -68,6 +73,9 @@ SceneLoadResult parseSceneText(const std::string& text, const std::string& fileN
 
 // Builds the objects under the engine's roots; they wake (awake, onEnable) once all are built.
 void instantiateScene(Engine& engine, const SceneDesc& scene);
+
+// The object at a path from the scene's roots ("room/lamp"); the first of equal paths.
+const ObjectDesc* findObject(const SceneDesc& scene, const std::string& path);
 
 // Every object of the description, depth first.
 void forEachObject(const SceneDesc& scene, const std::function<void(const ObjectDesc&)>& fn);

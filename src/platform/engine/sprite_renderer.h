@@ -23,12 +23,13 @@ public:
         v("size", size);
         v("material", material);
     }
+    static void lookups(Lookups& l) { l.spriteField("sprite"); }
 
     std::string sprite;  // the picture, by asset name
     Color color;
     std::string sortingLayer = "Default";
     int32_t sortingOrder = 0;
-    Vec2 size{1, 1};  // drawn size in world units at scale 1; also a new box collider's size
+    Vec2 size{1, 1};       // drawn size in world units at scale 1; also a new box collider's size
     std::string material;  // "" draws the plain picture; a name draws it tiled by that material
 
     // The material named by `material`, shared with every renderer naming it; nullptr without one.

@@ -7,6 +7,7 @@
 #include "platform/engine/audio_system.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
+#include "platform/engine/short_text.h"
 
 namespace sh::script {
 
@@ -34,8 +35,15 @@ Vec2 along(const std::vector<Vec2>& points, float t) {
     return points.back();
 }
 
+// "pick*" names every sound whose name begins with "pick".
+bool soundNamed(const std::string& clip, const std::string& name) {
+    if (name.ends_with('*'))
+        return clip.starts_with(std::string_view(name).substr(0, name.size() - 1));
+    return clip == name;
+}
+
 std::string quoted(const std::string& s) {
-    return "'" + s + "'";
+    return "'" + shortText(s) + "'";
 }
 
 }  // namespace
@@ -209,9 +217,12 @@ std::string Player::unmet(const Condition& c, bool advanceLog) {
     const auto& lines = engine_.log().lines();
     switch (c.kind) {
         case Condition::Kind::Log: {
-            for (size_t i = advanceLog ? logFrom_ : 0; i < lines.size(); ++i) {
+            // logFrom_ counts lines of the whole run; the window may have forgotten some.
+            const size_t dropped = engine_.log().dropped();
+            const size_t from = advanceLog ? std::max(logFrom_, dropped) - dropped : 0;
+            for (size_t i = from; i < lines.size(); ++i) {
                 if (lines[i].text != c.text) continue;
-                if (advanceLog) logFrom_ = i + 1;
+                if (advanceLog) logFrom_ = dropped + i + 1;
                 return "";
             }
             return "the log has no line " + quoted(c.text) +
@@ -258,7 +269,8 @@ std::string Player::unmetSound(const Condition& c) {
     bool unheard = false;
     for (size_t n = from; n < first + starts.size(); ++n) {
         const SoundStart& s = starts[n - first];
-        if (!c.text.empty() && s.clip != c.text && s.asset != c.text) continue;
+        if (!c.text.empty() && !soundNamed(s.clip, c.text) && !soundNamed(s.asset, c.text))
+            continue;
         if (!s.heard) {
             unheard = true;
             continue;

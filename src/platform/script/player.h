@@ -68,7 +68,7 @@ class Player {
     int frame_ = 0;           // frames the current line has taken so far
     double started_ = 0;      // real time when the current line began
     std::vector<Vec2> path_;  // screen points of the current move or drag
-    size_t logFrom_ = 0;      // waits for log lines read on from here
+    size_t logFrom_ = 0;      // waits for log lines read on from this line of the run
     size_t soundFrom_ = 0;    // sound conditions read the sound starts on from here
     std::string failure_;
     std::vector<std::string> notes_;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/engine/float_text.h"
+#include "platform/engine/short_text.h"
 
 namespace sh::script {
 
@@ -164,10 +165,11 @@ class Cursor {
         return p;
     }
     void finish() {
-        if (!atEnd()) throw Fault{"unexpected '" + t_[i_].text + "' at the end of the line"};
+        if (!atEnd())
+            throw Fault{"unexpected '" + shortText(t_[i_].text) + "' at the end of the line"};
     }
     std::string found() const {
-        return atEnd() ? ", found the end of the line" : ", found '" + t_[i_].text + "'";
+        return atEnd() ? ", found the end of the line" : ", found '" + shortText(t_[i_].text) + "'";
     }
 
   private:
@@ -269,6 +271,8 @@ Step step(Cursor& c) {
         if (c.keyword("along")) {
             do d.path.push_back(c.place());
             while (!c.atEnd() && !c.ahead("over") && !c.ahead("hold"));
+            if (d.path.size() < 2)
+                throw Fault{"'along' needs two places or more; to one place, drag onto it"};
         } else if (c.keyword("onto") || c.keyword("to")) {
             d.path.push_back(c.place());
         } else {
@@ -313,7 +317,7 @@ Step step(Cursor& c) {
         return s;
     }
     throw Fault{
-        "'" + verb +
+        "'" + shortText(verb) +
         "' is not a command (press, move, release, tap, drag, back, wait, expect, screenshot)"};
 }
 
@@ -353,7 +357,11 @@ ParseResult parseFile(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str(), path);
+    ParseResult r = parse(text.str(), path);
+    // A script file without a line to play would pass having checked nothing.
+    if (r.errors.empty() && r.script.lines.empty())
+        r.errors.push_back({0, "the script has no lines to play"});
+    return r;
 }
 
 }  // namespace sh::script

@@ -17,6 +17,8 @@ void showRoomDone(sh::Engine& engine, std::string_view message, sh::ObjectRef ne
 void roomDoneLookups(sh::Lookups& l) {
     l.object("stars", "ParticleSystem");
     l.object("stars", "AudioSource");
+    l.sceneIndex(1);  // the next button goes back to the room selection
+    l.mainCamera();   // the room's drags follow the finger through it
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
+#include "platform/engine/scene_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_checker.h"
-#include "platform/engine/scene_loader.h"
 #include "test_components.h"
 
 namespace sh::test {
@@ -45,14 +46,28 @@ TEST(SceneLoader, BuildsObjectsFieldsReferencesAndIncludes) {
 
     EXPECT_TRUE(engine.find("v1").alive());  // from the included fragment
     // Fields were in place before anything woke; the inactive bed did not wake.
-    EXPECT_EQ(journal(), (std::vector<std::string>{"lamp:awake", "lamp:enable", "v1:awake", "v1:enable"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"lamp:awake", "lamp:enable", "v1:awake", "v1:enable"}));
 }
 
 struct BadScene {
     const char* what;
-    const char* text;
+    std::string text;
     const char* expected;  // part of the error text
 };
+
+// Objects `depth` deep, each the only child of the one above.
+std::string nestedObjects(int depth) {
+    std::string t = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) t += R"({"name": "a", "children": [)";
+    for (int i = 0; i < depth; ++i) t += "]}";
+    return t + "]}";
+}
+
+std::string nestedFieldValue(int depth) {
+    return R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "names": )" +
+           std::string(size_t(depth), '[') + std::string(size_t(depth), ']') + "}]}]}";
+}
 
 class SceneLoaderFaults : public ::testing::TestWithParam<BadScene> {};
 
@@ -64,6 +79,7 @@ TEST_P(SceneLoaderFaults, ReportFileObjectPathAndReason) {
     const std::string text = r.errors.front().text();
     EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ": " << text;
     EXPECT_EQ(text.rfind("bad.json", 0), 0u) << text;
+    EXPECT_LT(text.size(), 400u) << "names from the file are cut short";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,37 +89,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"not an object", R"([1])", "one JSON object"},
         BadScene{"no objects", R"({"scene": "x"})", "no \"objects\""},
         BadScene{"unnamed object", R"({"objects": [{"tag": "x"}]})", "needs a \"name\""},
-        BadScene{"unknown object key", R"({"objects": [{"name": "a", "colour": 1}]})", "a: unknown key 'colour'"},
-        BadScene{"bad position", R"({"objects": [{"name": "a", "position": [1]}]})", "a: \"position\""},
-        BadScene{"unknown component", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+        BadScene{"unknown object key", R"({"objects": [{"name": "a", "colour": 1}]})",
+                 "a: unknown key 'colour'"},
+        BadScene{"bad position", R"({"objects": [{"name": "a", "position": [1]}]})",
+                 "a: \"position\""},
+        BadScene{"unknown component",
+                 R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
                  "a: unknown component 'Nope'"},
-        BadScene{"unknown field",
-                 R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "cuont": 1}]}]})",
-                 "a:Recorder: unknown field 'cuont'"},
-        BadScene{"wrong type",
-                 R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": "three"}]}]})",
-                 "a:Recorder: count: expected a 32-bit integer"},
-        BadScene{"integer out of range",
-                 R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": 9999999999}]}]})",
-                 "count: expected a 32-bit integer"},
-        BadScene{"integer beyond 64 bits, held unsigned",
-                 R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": 18446744073709551615}]}]})",
-                 "count: expected a 32-bit integer"},
-        BadScene{"number beyond a double", R"({"objects": [{"name": "a", "position": [1e999, 0]}]})",
-                 "not valid JSON"},
-        BadScene{"include of a folder", R"({"objects": [{"include": "."}]})", "missing include '.'"},
-        BadScene{"dangling object reference",
-                 R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "target": "b/c"}]}]})",
-                 "target: no object at 'b/c'"},
-        BadScene{"reference to an object without the component",
-                 R"({"objects": [{"name": "a"}, {"name": "h", "components": [{"type": "Holder", "one": "a"}]}]})",
-                 "h:Holder: one: no Recorder at 'a'"},
-        BadScene{"bad colour",
-                 R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "tint": "#12"}]}]})",
-                 "tint: expected"},
-        BadScene{"nested child path in errors",
-                 R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "X"}]}]}]})",
-                 "a/b: unknown component 'X'"}),
+        BadScene{
+            "unknown field",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "cuont": 1}]}]})",
+            "a:Recorder: unknown field 'cuont'"},
+        BadScene{
+            "wrong type",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": "three"}]}]})",
+            "a:Recorder: count: expected a 32-bit integer"},
+        BadScene{
+            "integer out of range",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": 9999999999}]}]})",
+            "count: expected a 32-bit integer"},
+        BadScene{
+            "integer beyond 64 bits, held unsigned",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "count": 18446744073709551615}]}]})",
+            "count: expected a 32-bit integer"},
+        BadScene{"number beyond a double",
+                 R"({"objects": [{"name": "a", "position": [1e999, 0]}]})", "not valid JSON"},
+        BadScene{"include of a folder", R"({"objects": [{"include": "."}]})",
+                 "include '.' names a folder"},
+        BadScene{"objects nested 8000 deep", nestedObjects(8000),
+                 "bad.json: nests deeper than 64 levels"},
+        BadScene{"a field value nested 100000 deep", nestedFieldValue(100000),
+                 "nests deeper than 64"},
+        BadScene{"a huge component name",
+                 R"({"objects": [{"name": "a", "components": [{"type": ")" +
+                     std::string(100000, 'x') + R"("}]}]})",
+                 "xxxxxxxx… (100000 characters)'"},
+        BadScene{"a huge object name in the path",
+                 R"({"objects": [{"name": ")" + std::string(100000, 'n') +
+                     R"(", "components": [{"type": "X"}]}]})",
+                 "nnnn… (100000 characters): unknown component 'X'"},
+        BadScene{
+            "dangling object reference",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "target": "b/c"}]}]})",
+            "target: no object at 'b/c'"},
+        BadScene{
+            "reference to an object without the component",
+            R"({"objects": [{"name": "a"}, {"name": "h", "components": [{"type": "Holder", "one": "a"}]}]})",
+            "h:Holder: one: no Recorder at 'a'"},
+        BadScene{
+            "bad colour",
+            R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "tint": "#12"}]}]})",
+            "tint: expected"},
+        BadScene{
+            "nested child path in errors",
+            R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "X"}]}]}]})",
+            "a/b: unknown component 'X'"}),
     [](const auto& param) {
         std::string n = param.param.what;
         for (char& ch : n)
@@ -111,14 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+TEST(SceneLoader, ObjectsNestThirtyOneDeepWithinTheLimit) {
+    EXPECT_TRUE(parseSceneText(nestedObjects(31), "deep.json", testRegistry()).errors.empty());
+    EXPECT_FALSE(parseSceneText(nestedObjects(32), "deep.json", testRegistry()).errors.empty());
+}
+
 TEST(SceneLoader, IncludeFaultsAndMissingFilesAreReported) {
-    for (const auto& [file, expected] :
-         std::vector<std::pair<std::string, std::string>>{{"includes_missing.json", "missing include"},
-                                                          {"includes_loop.json", "too deep"},
-                                                          {"no_such_file.json", "cannot read"}}) {
+    for (const auto& [file, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"includes_missing.json", "missing include"},
+             {"includes_loop.json", "the file includes itself"},
+             {"includes_cycle.json", "leads back to a file that includes it"},
+             {"no_such_file.json", "cannot read"}}) {
         const SceneLoadResult r = parseSceneFile(kData + file, testRegistry());
         ASSERT_FALSE(r.errors.empty()) << file;
-        EXPECT_NE(r.errors.front().text().find(expected), std::string::npos) << r.errors.front().text();
+        EXPECT_NE(r.errors.front().text().find(expected), std::string::npos)
+            << r.errors.front().text();
     }
 }
 
@@ -135,14 +182,14 @@ TEST(SceneLoader, FaultyFileLeavesTheRunningSceneAlone) {
 }
 
 TEST(SceneChecker, ReportsLookupsTheSceneLacks) {
-    const auto faults = checkSceneFile(kData + "lookups.json", testRegistry(), {"Lookups"});
+    const auto faults = checkSceneFile(kData + "Lookups.json", {testRegistry(), {"Lookups"}, ""});
     std::vector<std::string> texts;
     for (const auto& f : faults) texts.push_back(f.message);
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "Recorder looks up object 'needed-object' with a Recorder, which it lacks",
                          "Recorder looks up tag 'NeededTag', which no object of the scene has",
                          "Recorder looks up scene 'NeededScene', which the scene list lacks"}));
-    EXPECT_TRUE(checkSceneFile(kData + "good.json", ComponentRegistry{}, {}).size() > 0);
+    EXPECT_TRUE(checkSceneFile(kData + "good.json", {ComponentRegistry{}, {}, ""}).size() > 0);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "platform/script/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace sh::script {
 namespace {
@@ -125,6 +129,8 @@ TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
         {"wait nan s", "expected a time"},
         {"wait until log \"x\" within infs", "expected the time-out"},
         {"tap at nan, 1", "expected a point"},
+        {"drag cup along 1, 2", "'along' needs two places or more"},
+        {"drag cup along plate over 10 frames", "'along' needs two places or more"},
     };
     std::string text = "wait 1 frame\n";
     for (const auto& c : cases) text += std::string(c.line) + "\n";
@@ -141,6 +147,25 @@ TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
     EXPECT_EQ(r.errors.size(), std::size(cases));
     ASSERT_FALSE(r.script.lines.empty());
     EXPECT_EQ(r.script.lines.front().number, 1);
+}
+
+TEST(Script, AScriptFileWithoutLinesIsRefused) {
+    const std::string path = testing::TempDir() + "empty-" + std::to_string(getpid()) + ".play";
+    for (const char* text : {"", "\n# only a comment\n  \n"}) {
+        std::ofstream(path) << text;
+        const ParseResult r = parseFile(path);
+        ASSERT_EQ(r.errors.size(), 1u) << text;
+        EXPECT_EQ(r.errors[0].message, "the script has no lines to play");
+    }
+    std::remove(path.c_str());
+}
+
+TEST(Script, HugeWordsAreCutShortInMessages) {
+    const ParseResult r = parse(std::string(100000, 'x') + "\ntap a b\n", "long.play");
+    ASSERT_EQ(r.errors.size(), 2u);
+    EXPECT_LT(r.errors[0].message.size(), 200u);
+    EXPECT_NE(r.errors[0].message.find("… (100000 characters)' is not a command"),
+              std::string::npos);
 }
 
 TEST(Script, UnreadableFileOrAFolderIsAnError) {
