@@ -426,7 +426,13 @@ void Engine::destroyObjectNow(uint32_t object) {
     } else {
         rootsStale_ = true;
     }
-    staleNames_.push_back(d->name);
+    // A name of its own goes at once; a list of namesakes is mended at the end of the pass.
+    if (const auto named = byName_.find(d->name); named != byName_.end()) {
+        if (named->second.size() == 1 && named->second.front() == object)
+            byName_.erase(named);
+        else
+            staleNames_.push_back(d->name);
+    }
     Slot& slot = slots_[object];
     slot.lastName = d->name;
     graveyard_.push_back(std::move(slot.data));

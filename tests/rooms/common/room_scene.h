@@ -1,41 +1,29 @@
 #pragma once
 // A room built in code for the room tests: a main camera, the praise voices, the pick-up sounds,
-// the "task" sparkles, and helpers that drive the pointer at world points as a finger would.
+// the "task" sparkles, over the finger and clock of room_engine.h.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/components.h"
 #include "effects/scale_btn_effect.h"
 #include "mechanics/sprite_button.h"
 #include "mechanics/task_buttons.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio_source.h"
-#include "platform/engine/audio_system.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/sprite_renderer.h"
+#include "rooms/common/room_engine.h"
 
 namespace game::test {
 
-inline const sh::ComponentRegistry& registry() {
-    static const sh::ComponentRegistry r = [] {
-        sh::ComponentRegistry reg;
-        app::registerAllComponents(reg);
-        return reg;
-    }();
-    return r;
-}
-
-class RoomScene : public ::testing::Test {
+class RoomScene : public RoomEngine {
   protected:
-    RoomScene() : engine({.echoLog = false, .registry = &registry()}) {
-        engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
+    RoomScene() {
         sh::ObjectRef cam = engine.createObject("Main Camera");
         cam.setTag("MainCamera");
         cam.setPosition({0, 0, -10});
@@ -111,47 +99,6 @@ class RoomScene : public ::testing::Test {
         o.addComponent<sh::ParticleSystem>();
         return o;
     }
-
-    static bool playing(sh::ObjectRef o) {
-        if (auto* a = o.getComponent<sh::AudioSource>()) return a->isPlaying();
-        if (auto* p = o.getComponent<sh::ParticleSystem>()) return p->isPlaying();
-        return false;
-    }
-    static sh::Color colorOf(sh::ObjectRef o) {
-        return o.getComponent<sh::SpriteRenderer>()->color;
-    }
-    static const std::string& layerOf(sh::ObjectRef o) {
-        return o.getComponent<sh::SpriteRenderer>()->sortingLayer;
-    }
-
-    sh::Vec2 screen(sh::Vec3 world) {
-        const sh::Vec3 s = sh::Camera::main(engine)->worldToScreen(world);
-        return {s.x, s.y};
-    }
-    sh::Input& input() { return engine.service<sh::Input>(); }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.step(1.0 / 60);
-    }
-    void seconds(double s) { step(int(s * 60 + 0.5)); }
-    void press(sh::Vec3 world) {
-        input().pointerPressed(screen(world));
-        step();
-    }
-    void moveTo(sh::Vec3 world) {
-        input().pointerMoved(screen(world));
-        step();
-    }
-    void release() {
-        input().pointerReleased(input().pointerPosition());
-        step();
-    }
-    // Moves the held pointer from `from` to `to` in `frames` even steps.
-    void dragPath(sh::Vec3 from, sh::Vec3 to, int frames) {
-        for (int i = 1; i <= frames; ++i) moveTo(from + (to - from) * (float(i) / float(frames)));
-    }
-    size_t logged(const std::string& text) { return engine.log().count(text); }
-
-    sh::Engine engine;
 };
 
 }  // namespace game::test

@@ -142,15 +142,6 @@ class KitchenParts : public RoomScene {
         rub(bowl, {-0.3f, 0.5f, 0}, 60);
         seconds(2);
     }
-    std::string errors() {
-        std::string text;
-        for (const auto& line : engine.log().lines())
-            if (line.level == sh::LogLevel::Error) text += line.text + "\n";
-        return text;
-    }
-    void fill(sh::ObjectRef group, int n) {
-        for (int i = 0; i < n; ++i) engine.createObject("piece", group);
-    }
 
   public:
     sh::ObjectRef fridgeView, allFridge, foodTray, shelfView, allKitchen, sinkView, bowlTray,

@@ -88,21 +88,6 @@ class LivingParts : public RoomScene {
         step();
     }
 
-    // Taps a task button as a finger does and lets its press run out.
-    void tap(const std::string& name) {
-        press(engine.find(name).position());
-        release();
-        seconds(0.5);
-    }
-    std::string errors() {
-        std::string text;
-        for (const auto& line : engine.log().lines())
-            if (line.level == sh::LogLevel::Error) text += line.text + "\n";
-        return text;
-    }
-    void fill(sh::ObjectRef group, int n) {
-        for (int i = 0; i < n; ++i) engine.createObject("piece", group);
-    }
     LivingWindows& windows() { return Living::windows(engine); }
     sh::Animator* sprayAnimation() { return bottle.child(0).getComponent<sh::Animator>(); }
 

@@ -82,23 +82,6 @@ class StudyParts : public RoomScene {
     SpriteButton* button(const std::string& name) {
         return engine.find(name).getComponent<SpriteButton>();
     }
-    // Taps a task button as a finger does and lets its press run out.
-    void tap(const std::string& name) {
-        press(engine.find(name).position());
-        release();
-        seconds(0.5);
-    }
-    // The error lines logged so far, for failure messages.
-    std::string errors() {
-        std::string text;
-        for (const auto& line : engine.log().lines())
-            if (line.level == sh::LogLevel::Error) text += line.text + "\n";
-        return text;
-    }
-    // Fills `group` with `n` plain children in one frame.
-    void fill(sh::ObjectRef group, int n) {
-        for (int i = 0; i < n; ++i) engine.createObject("piece", group);
-    }
 
   public:
     // Public so that test tables can name the parts.
