@@ -2,9 +2,7 @@
 
 #include "ads/ads_calling_script.h"
 #include "ads/mob_ads_network.h"
-
 #include "effects/arrow_effect.h"
-#include "effects/bg_scrollling.h"
 #include "effects/blink_effect.h"
 #include "effects/button_effect.h"
 #include "effects/down_arrow_effect.h"
@@ -13,45 +11,42 @@
 #include "effects/rotation.h"
 #include "effects/scale_btn_effect.h"
 #include "effects/scroll_script.h"
+#include "effects/scrolling_background.h"
 #include "effects/slide_effect.h"
 #include "effects/time_handler.h"
-
+#include "flow/bg_sound_controller.h"
+#include "flow/clean_room_cards.h"
+#include "flow/consent_and_policy.h"
+#include "flow/exit_dialog.h"
+#include "flow/loading_screen.h"
+#include "flow/main_menu.h"
+#include "flow/parental_gate.h"
+#include "flow/parents_area.h"
+#include "flow/room_selection.h"
+#include "flow/settings_panel.h"
 #include "mechanics/collision_script.h"
 #include "mechanics/drag.h"
-#include "mechanics/dustbin_col.h"
+#include "mechanics/dustbin_trigger.h"
 #include "mechanics/hint_hand.h"
 #include "mechanics/sprite_button.h"
-
+#include "platform/engine/animator.h"
+#include "platform/engine/audio_source.h"
+#include "platform/engine/box_collider.h"
+#include "platform/engine/box_collider_2d.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text_label.h"
+#include "platform/sprites/sprite.h"
 #include "rooms/bedroom/bedroom.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
-#include "rooms/study/study.h"
-#include "rooms/study/study_room_drag.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/kitchen/kitchen_drag.h"
 #include "rooms/living/living.h"
 #include "rooms/living/living_room_drag.h"
-
-#include "flow/bg_sound_controller.h"
-#include "flow/clean_room_cards.h"
-#include "flow/concent_and_policy.h"
-#include "flow/exit_dialog.h"
-#include "flow/loading_s.h"
-#include "flow/main_menu.h"
-#include "flow/parental_gate.h"
-#include "flow/parents_area.h"
-#include "flow/sel.h"
-#include "flow/setting_panel.h"
-
-#include "platform/engine/box_collider.h"
-#include "platform/engine/box_collider_2d.h"
-#include "platform/engine/camera.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/audio_source.h"
-#include "platform/engine/particle_system.h"
-#include "platform/engine/text_label.h"
-#include "platform/sprites/sprite.h"
+#include "rooms/study/study.h"
+#include "rooms/study/study_room_drag.h"
 
 namespace app {
 
@@ -77,18 +72,18 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::Rotation>();
     registry.add<game::ScaleBtnEffect>();
     registry.add<game::SlideEffect>();
-    registry.add<game::bgScrollling>();
+    registry.add<game::ScrollingBackground>();
     registry.add<game::ScrollScript>();
     registry.add<game::TimeHandler>();
     // Game flow
     registry.add<game::MainMenu>();
-    registry.add<game::Sel>();
+    registry.add<game::RoomSelection>();
     registry.add<game::CleanRoomCards>();
-    registry.add<game::LoadingS>();
-    registry.add<game::settingPanel>();
+    registry.add<game::LoadingScreen>();
+    registry.add<game::SettingsPanel>();
     registry.add<game::BgSoundController>();
     registry.add<game::ExitDialog>();
-    registry.add<game::ConcentAndPolicy>();
+    registry.add<game::ConsentAndPolicy>();
     registry.add<game::ParentalGate>();
     registry.add<game::ParentsArea>();
     // Room mechanics
@@ -96,7 +91,7 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::Drag>();
     registry.add<game::CollisionScript>();
     // Dustbin
-    registry.add<game::DustbinCol>();
+    registry.add<game::DustbinTrigger>();
     registry.add<game::HintHand>();
     // Bedroom
     registry.add<game::Bedroom>();

@@ -73,12 +73,13 @@ bool HintHand::childIsBusy() const {
 }
 
 bool HintHand::blocked() const {
-    if (const auto* white = flash.getComponent<sh::SpriteRenderer>();
+    // A scene without a flash or a dialog simply has none to wait for.
+    if (const auto* white = flash ? flash.getComponent<sh::SpriteRenderer>() : nullptr;
         white && flash.activeInHierarchy() && white->color.a > 0)
         return true;
     if (const sh::Camera* camera = sh::Camera::main(engine()))
         for (const sh::ObjectRef& dialog : dialogs)
-            if (onScreen(*camera, dialog)) return true;
+            if (dialog && onScreen(*camera, dialog)) return true;
     // Ads are drawn over the whole game.
     std::vector<sh::OverlayBox> ads;
     if (const auto* overlays = engine().findService<sh::ScreenOverlays>()) overlays->collect(ads);
@@ -119,9 +120,8 @@ void HintHand::show(const HintTarget& target) {
     if (target.kind == HintTarget::Kind::Carry) {
         copyPicture(ghost, target.object, {1, 1, 1, 0});
         // A dustbin shows itself; a silhouette is shown as the shadow the item casts when held.
-        if (target.place.getComponent<sh::SpriteRenderer>() &&
-            target.place.getComponent<sh::SpriteRenderer>()->color.a == 0)
-            copyPicture(shadow, target.place, {0, 0, 0, 0});
+        const auto* place = target.place.getComponent<sh::SpriteRenderer>();
+        if (place && place->color.a == 0) copyPicture(shadow, target.place, {0, 0, 0, 0});
     }
     animate(0);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mechanics/drag_notifications.h"
-#include "mechanics/dustbin_col.h"
+#include "mechanics/dustbin_trigger.h"
 #include "mechanics/sprite_button.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/collider.h"
@@ -55,7 +55,7 @@ struct Walk {
         if (!o.activeInHierarchy() || std::find(ignore.begin(), ignore.end(), o) != ignore.end())
             return;
         if (onScreen(o)) {
-            if (!dustbin && o.getComponent<DustbinCol>()) dustbin = o;
+            if (!dustbin && o.getComponent<DustbinTrigger>()) dustbin = o;
             if (touchable(o)) {
                 if (draggable(o))
                     dragged.push_back(o);

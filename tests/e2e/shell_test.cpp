@@ -11,7 +11,7 @@
 #include "app/game_main.h"
 #include "app/options.h"
 #include "flow/exit_dialog.h"
-#include "flow/loading_s.h"
+#include "flow/loading_screen.h"
 #include "flow/parental_gate.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
@@ -82,7 +82,7 @@ TEST(Shell, FiveLoadingVisitsShowFiveInterstitialsWithTheCounterWrappingAtFour) 
         g.play(visit("kitchenButton", "Kitchen") +
                "tap settings\nwait 0.5s\ntap home\nwait until scene MainMenu within 3s\n" +
                kToSelection);
-        counts.push_back(game::LoadingS::adCount(g.engine));
+        counts.push_back(game::LoadingScreen::adCount(g.engine));
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3, 0, 1}));
     size_t shown = 0;

@@ -15,13 +15,13 @@
 
 #include "ads/mob_ads_network.h"
 #include "flow/bg_sound_controller.h"
-#include "flow/concent_and_policy.h"
+#include "flow/consent_and_policy.h"
 #include "flow/exit_dialog.h"
-#include "flow/loading_s.h"
+#include "flow/loading_screen.h"
 #include "flow/main_menu.h"
 #include "flow/parental_gate.h"
-#include "flow/sel.h"
-#include "flow/setting_panel.h"
+#include "flow/room_selection.h"
+#include "flow/settings_panel.h"
 #include "mechanics/sprite_button.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
@@ -145,7 +145,7 @@ class FlowFixture : public ::testing::Test {
     }
     void settingsCorner(const std::string& soundPicture) {
         sh::ObjectRef corner = engine.createObject("settings");
-        auto* panel = corner.addComponent<settingPanel>();
+        auto* panel = corner.addComponent<SettingsPanel>();
         panel->musicOn = "ui/sound_on";
         panel->musicOff = "ui/sound_off";
         button("settingsButton", {-5.5f, -3, 0}, corner, "SettingButton");
@@ -214,7 +214,7 @@ class FlowFixture : public ::testing::Test {
     }
     void buildSelection() {
         sh::ObjectRef host = scene("Selection");
-        host.addComponent<Sel>();
+        host.addComponent<RoomSelection>();
         std::vector<sh::ObjectRef> rooms;
         for (int32_t r = 1; r <= 4; ++r)
             rooms.push_back(
@@ -224,7 +224,7 @@ class FlowFixture : public ::testing::Test {
     }
     void buildLoading() {
         sh::ObjectRef host = scene("Loading");
-        auto* loading = host.addComponent<LoadingS>();
+        auto* loading = host.addComponent<LoadingScreen>();
         loading->nextButton = button("nextButton", {5, -2.5f, 0}, host, "next");
         loading->loading = engine.createObject("loading");
         loading->loadingad = engine.createObject("loadingad");

@@ -4,7 +4,7 @@
 
 #include "button_scene.h"
 #include "mechanics/drag.h"
-#include "mechanics/dustbin_col.h"
+#include "mechanics/dustbin_trigger.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/screen_overlays.h"
 #include "platform/engine/sprite_renderer.h"
@@ -125,7 +125,7 @@ TEST_F(HintHandTest, PrefersItemsThenWasteThenToolsThenButtons) {
     EXPECT_EQ(target().place, place);
 
     const sh::ObjectRef bin = picture("bin", {4, -2, 0}, {1, 1, 1, 1});
-    bin.addComponent<DustbinCol>();
+    bin.addComponent<DustbinTrigger>();
     const sh::ObjectRef waste = picture("peel", {-4, -2, 0}, {1, 1, 1, 1});
     waste.setTag("Waste");
     waste.addComponent<sh::BoxCollider>();

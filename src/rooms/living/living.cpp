@@ -4,7 +4,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "effects/scale_btn_effect.h"
-#include "mechanics/dustbin_col.h"
+#include "mechanics/dustbin_trigger.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
@@ -41,7 +41,7 @@ void Living::lookups(sh::Lookups& l) {
     praiseLookups(l);
     LivingRoomDrag::lookups(l);
     BedroomDrag::lookups(l);
-    DustbinCol::lookups(l);
+    DustbinTrigger::lookups(l);
 }
 
 void Living::start() {

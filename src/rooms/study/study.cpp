@@ -4,7 +4,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "effects/scale_btn_effect.h"
-#include "mechanics/dustbin_col.h"
+#include "mechanics/dustbin_trigger.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
@@ -42,7 +42,7 @@ void Study::lookups(sh::Lookups& l) {
     praiseLookups(l);
     StudyRoomDrag::lookups(l);
     BedroomDrag::lookups(l);
-    DustbinCol::lookups(l);
+    DustbinTrigger::lookups(l);
 }
 
 void Study::start() {

@@ -14,7 +14,7 @@ struct Material;
 
 namespace game {
 
-class bgScrollling : public sh::ComponentOf<bgScrollling> {
+class ScrollingBackground : public sh::ComponentOf<ScrollingBackground> {
   public:
     static constexpr const char* kTypeName = "bgScrollling";
     template <class V>

@@ -1,15 +1,15 @@
-#include "flow/sel.h"
+#include "flow/room_selection.h"
 
 #include "ads/mob_ads_network.h"
 #include "flow/game_manager.h"
 
 namespace game {
 
-void Sel::start() {
+void RoomSelection::start() {
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.showBanner(); });
 }
 
-void Sel::sel(int32_t num) {
+void RoomSelection::sel(int32_t num) {
     GameManager::Instance(engine()).selectionButtons = num;
     engine().loadScene(2);
 }

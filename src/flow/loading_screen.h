@@ -8,7 +8,7 @@
 
 namespace game {
 
-class LoadingS : public sh::ComponentOf<LoadingS> {
+class LoadingScreen : public sh::ComponentOf<LoadingScreen> {
   public:
     static constexpr const char* kTypeName = "LoadingS";
     template <class V>
@@ -17,9 +17,9 @@ class LoadingS : public sh::ComponentOf<LoadingS> {
         v("loading", loading);
         v("loadingad", loadingad);
     }
-    static void handlers(sh::HandlerTable<LoadingS>& h) {
-        h.add("LoadScene", &LoadingS::LoadScene);
-        h.add("next", &LoadingS::next);
+    static void handlers(sh::HandlerTable<LoadingScreen>& h) {
+        h.add("LoadScene", &LoadingScreen::LoadScene);
+        h.add("next", &LoadingScreen::next);
     }
     static void lookups(sh::Lookups& l) {
         for (const char* room : {"Bedroom", "Study", "Kitchen", "Living"}) l.scene(room);

@@ -1,4 +1,4 @@
-#include "flow/loading_s.h"
+#include "flow/loading_screen.h"
 
 #include "ads/mob_ads_network.h"
 #include "flow/game_manager.h"
@@ -16,18 +16,18 @@ constexpr double kWaitSeconds = 3;
 
 }  // namespace
 
-int32_t LoadingS::adCount(sh::Engine& engine) {
+int32_t LoadingScreen::adCount(sh::Engine& engine) {
     return engine.service<LoadingState>().adCount;
 }
 
-void LoadingS::start() {
+void LoadingScreen::start() {
     const bool online = engine().app().reachability() != sh::Reachability::NotReachable;
     (online ? loadingad : loading).setActive(true);
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.showBanner(); });
     invoke("LoadScene", kWaitSeconds);
 }
 
-void LoadingS::LoadScene() {
+void LoadingScreen::LoadScene() {
     engine().log().print("show next button");
     // Every pass asks for an interstitial; the counter only says when it starts again.
     int32_t& count = engine().service<LoadingState>().adCount;
@@ -40,7 +40,7 @@ void LoadingS::LoadScene() {
     nextButton.setActive(true);
 }
 
-void LoadingS::next() {
+void LoadingScreen::next() {
     static constexpr const char* kRooms[] = {"Bedroom", "Study", "Kitchen", "Living"};
     const int32_t room = GameManager::Instance(engine()).selectionButtons;
     if (room >= 1 && room <= 4) engine().loadScene(kRooms[room - 1]);

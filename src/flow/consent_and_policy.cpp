@@ -1,36 +1,36 @@
-#include "flow/concent_and_policy.h"
+#include "flow/consent_and_policy.h"
 
 #include "ads/mob_ads_network.h"
 #include "platform/engine/engine.h"
 
 namespace game {
 
-void ConcentAndPolicy::start() {
+void ConsentAndPolicy::start() {
     consentPanel.setActive(false);
 }
 
-void ConcentAndPolicy::Accept() {
+void ConsentAndPolicy::Accept() {
     answer(1);
 }
 
-void ConcentAndPolicy::Decline() {
+void ConsentAndPolicy::Decline() {
     answer(0);
 }
 
-void ConcentAndPolicy::ShowPrivacy() {
+void ConsentAndPolicy::ShowPrivacy() {
     privacyPanel.setActive(true);
 }
 
-void ConcentAndPolicy::PrivacyOkay() {
+void ConsentAndPolicy::PrivacyOkay() {
     privacyPanel.setActive(false);
 }
 
-void ConcentAndPolicy::ShowConsent() {
+void ConsentAndPolicy::ShowConsent() {
     const sh::ObjectRef panel = consentPanel;
     gate.with([&](ParentalGate& g) { g.ask([panel] { panel.setActive(true); }); }, "open the gate");
 }
 
-void ConcentAndPolicy::answer(int consent) {
+void ConsentAndPolicy::answer(int consent) {
     engine().prefs().set("ConsentSet", consent);
     consentPanel.setActive(false);
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.InitializeAds(); });

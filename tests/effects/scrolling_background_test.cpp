@@ -1,4 +1,4 @@
-#include "effects/bg_scrollling.h"
+#include "effects/scrolling_background.h"
 
 #include <functional>
 
@@ -23,8 +23,8 @@ class ScrollTest : public EffectsTest {
         for (const char* n : {"collision", "partical1"})
             engine.createObject(n).addComponent<sh::ParticleSystem>()->loop = true;
     }
-    bgScrollling* addScroller(float speed) {
-        auto* s = obj.addComponent<bgScrollling>();
+    ScrollingBackground* addScroller(float speed) {
+        auto* s = obj.addComponent<ScrollingBackground>();
         s->speed = speed;
         return s;
     }
@@ -75,14 +75,14 @@ TEST_F(ScrollTest, LogsTheOffsetEveryFrame) {
 
 struct RestoreCase {
     const char* name;
-    std::function<void(sh::ObjectRef, bgScrollling&)> end;
+    std::function<void(sh::ObjectRef, ScrollingBackground&)> end;
 };
 
 class ScrollRestoreTest : public ScrollTest, public ::testing::WithParamInterface<RestoreCase> {};
 
 // Every renderer of the shared material scrolls, and gets the saved offset back, y included.
 TEST_P(ScrollRestoreTest, EndingPutsTheSavedOffsetBack) {
-    bgScrollling* s = addScroller(0.25f);
+    ScrollingBackground* s = addScroller(0.25f);
     run(1, 0.5);
     ASSERT_EQ(other.getComponent<sh::SpriteRenderer>()->sharedMaterial()->textureOffset(kTex),
               (sh::Vec2{0.25f, 0}));
@@ -93,17 +93,17 @@ TEST_P(ScrollRestoreTest, EndingPutsTheSavedOffsetBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, ScrollRestoreTest,
-    ::testing::Values(RestoreCase{"ComponentDisabled",
-                                  [](sh::ObjectRef, bgScrollling& s) { s.setEnabled(false); }},
-                      RestoreCase{"ObjectDeactivated",
-                                  [](sh::ObjectRef o, bgScrollling&) { o.setActive(false); }},
-                      RestoreCase{"ObjectDestroyed",
-                                  [](sh::ObjectRef o, bgScrollling&) { o.destroy(); }}),
+    ::testing::Values(
+        RestoreCase{"ComponentDisabled",
+                    [](sh::ObjectRef, ScrollingBackground& s) { s.setEnabled(false); }},
+        RestoreCase{"ObjectDeactivated",
+                    [](sh::ObjectRef o, ScrollingBackground&) { o.setActive(false); }},
+        RestoreCase{"ObjectDestroyed", [](sh::ObjectRef o, ScrollingBackground&) { o.destroy(); }}),
     CaseName{});
 
 // Re-enabling goes on from the engine time, not from the saved offset.
 TEST_F(ScrollTest, ReenabledFollowsTheClock) {
-    bgScrollling* s = addScroller(0.25f);
+    ScrollingBackground* s = addScroller(0.25f);
     run(1, 0.5);
     s->setEnabled(false);
     run(1, 0.5);
@@ -114,7 +114,7 @@ TEST_F(ScrollTest, ReenabledFollowsTheClock) {
 
 // A background disabled before its creation step never read an offset, so it puts none back.
 TEST_F(ScrollTest, DisabledBeforeCreationLeavesTheMaterialAlone) {
-    bgScrollling* s = addScroller(0.25f);
+    ScrollingBackground* s = addScroller(0.25f);
     s->setEnabled(false);
     EXPECT_EQ(offset(), kSaved);
 }
@@ -139,7 +139,7 @@ TEST_F(ScrollTest, MissingPartsAreSceneFaultsAndScrollingGoesOn) {
     EXPECT_FLOAT_EQ(offset().x, 0.25f);
 
     sh::Engine bare({.echoLog = false});
-    bare.createObject("plain").addComponent<bgScrollling>()->speed = 1;
+    bare.createObject("plain").addComponent<ScrollingBackground>()->speed = 1;
     bare.step(kFrame);
     bare.step(kFrame);
     EXPECT_TRUE(bare.log().contains(

@@ -1,4 +1,4 @@
-#include "effects/bg_scrollling.h"
+#include "effects/scrolling_background.h"
 
 #include <charconv>
 #include <cmath>
@@ -31,7 +31,7 @@ float wrappedOffset(double time, float speed) {
 
 }  // namespace
 
-void bgScrollling::playParticles(const char* objectName) {
+void ScrollingBackground::playParticles(const char* objectName) {
     auto* particles = engine().find(objectName).getComponent<sh::ParticleSystem>();
     if (!particles) {
         engine().log().error(std::string("scene fault: bgScrollling on '") + name() +
@@ -42,7 +42,7 @@ void bgScrollling::playParticles(const char* objectName) {
     particles->play();
 }
 
-void bgScrollling::start() {
+void ScrollingBackground::start() {
     const auto* renderer = object().getComponent<sh::SpriteRenderer>();
     material_ = renderer ? renderer->sharedMaterial() : nullptr;
     if (material_) {
@@ -55,13 +55,13 @@ void bgScrollling::start() {
     playParticles("partical1");
 }
 
-void bgScrollling::update() {
+void ScrollingBackground::update() {
     const float x = wrappedOffset(engine().clock().time, speed);
     engine().log().print("X1 :" + floatText(x));
     if (material_) material_->setTextureOffset(kTexture, {x, 0});
 }
 
-void bgScrollling::onDisable() {
+void ScrollingBackground::onDisable() {
     if (material_) material_->setTextureOffset(kTexture, savedOffset);
 }
 

@@ -1,4 +1,4 @@
-#include "mechanics/dustbin_col.h"
+#include "mechanics/dustbin_trigger.h"
 
 #include <optional>
 
@@ -41,7 +41,8 @@ void playBinSound(sh::Engine& engine) {
     const sh::ObjectRef sound = engine.find("dustbinsound");
     auto* audio = sound ? sound.getComponent<sh::AudioSource>() : nullptr;
     if (!audio) {
-        engine.log().error("scene fault: no 'dustbinsound' with an AudioSource for the bin's sound");
+        engine.log().error(
+            "scene fault: no 'dustbinsound' with an AudioSource for the bin's sound");
         return;
     }
     audio->play();
@@ -49,13 +50,13 @@ void playBinSound(sh::Engine& engine) {
 
 }  // namespace
 
-void DustbinCol::lookups(sh::Lookups& l) {
+void DustbinTrigger::lookups(sh::Lookups& l) {
     l.tag("Waste");
     l.object("dustbin");
     l.object("dustbinsound", "AudioSource");
 }
 
-void DustbinCol::onTriggerContact(sh::Collider& other) {
+void DustbinTrigger::onTriggerContact(sh::Collider& other) {
     const sh::ObjectRef item = other.object();
     if (!item.compareTag("Waste")) return;
     engine().log().print("crack1*******");

@@ -1,4 +1,4 @@
-#include "flow/loading_s.h"
+#include "flow/loading_screen.h"
 
 #include "flow/game_manager.h"
 #include "flow_fixture.h"
@@ -39,7 +39,7 @@ TEST_F(LoadingTest, FiveVisitsAskForFiveInterstitialsWhileTheCounterRunsOneTwoTh
         start("Loading");
         run(3);
         waitForAds();
-        counts.push_back(LoadingS::adCount(engine));
+        counts.push_back(LoadingScreen::adCount(engine));
         EXPECT_EQ(interstitialRequests(), before + size_t(visit) + 1) << "visit " << visit;
     }
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 3, 0, 1}));
@@ -57,7 +57,7 @@ TEST_F(LoadingTest, WithoutNetworkTheOtherPictureShowsAndTheAdCallsAreMadeAllThe
     run(3);
     EXPECT_TRUE(engine.find("nextButton").activeSelf());
     EXPECT_EQ(interstitialRequests(), before + 1);
-    EXPECT_EQ(LoadingS::adCount(engine), 1);
+    EXPECT_EQ(LoadingScreen::adCount(engine), 1);
 }
 
 TEST_F(LoadingTest, NextOpensTheRoomByNumberAndIgnoresAnyOther) {

@@ -1,4 +1,4 @@
-#include "flow/setting_panel.h"
+#include "flow/settings_panel.h"
 
 #include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
@@ -12,20 +12,20 @@ constexpr const char* kSoundKey = "GameSound";
 
 }  // namespace
 
-void settingPanel::start() {
+void SettingsPanel::start() {
     settingPanleClick = true;
     if (!engine().prefs().has(kSoundKey)) return;
     showSound(engine().prefs().get(kSoundKey) == 1);
 }
 
-void settingPanel::SettingButton() {
+void SettingsPanel::SettingButton() {
     settingPanleClick = !settingPanleClick;
     const bool show = !settingPanleClick;
     soundButton.setActive(show);
     if (engine().activeSceneName() != "MainMenu") homeButton.setActive(show);
 }
 
-void settingPanel::MusicBtnClicked() {
+void SettingsPanel::MusicBtnClicked() {
     auto* picture = soundButton.getComponent<sh::SpriteRenderer>();
     if (!picture) {
         engine().log().error("scene fault: settingPanel on '" + name() +
@@ -37,11 +37,11 @@ void settingPanel::MusicBtnClicked() {
     engine().prefs().set(kSoundKey, on ? 1 : 0);
 }
 
-void settingPanel::HomeButton() {
+void SettingsPanel::HomeButton() {
     engine().loadScene(0);
 }
 
-void settingPanel::showSound(bool on) {
+void SettingsPanel::showSound(bool on) {
     // The listener volume is global: music, voices and effects all follow it.
     engine().service<sh::AudioSystem>().setListenerVolume(on ? 1.0f : 0.0f);
     if (auto* picture = soundButton.getComponent<sh::SpriteRenderer>())

@@ -1,4 +1,4 @@
-#include "flow/concent_and_policy.h"
+#include "flow/consent_and_policy.h"
 
 #include "app/components.h"
 #include "flow_fixture.h"
@@ -13,7 +13,7 @@ class ConsentTest : public FlowFixture {
     void SetUp() override {
         start("MainMenu");
         sh::ObjectRef host = engine.createObject("parents");
-        consent = host.addComponent<ConcentAndPolicy>();
+        consent = host.addComponent<ConsentAndPolicy>();
         consent->consentPanel = engine.createObject("consentPanel");
         consent->privacyPanel = engine.createObject("privacyPanel");
         consent->privacyPanel.setActive(false);
@@ -25,7 +25,7 @@ class ConsentTest : public FlowFixture {
         for (int round = 0; round < ParentalGate::kRounds; ++round)
             tap(engine.find("tile" + std::to_string(rightTile())));
     }
-    ConcentAndPolicy* consent = nullptr;
+    ConsentAndPolicy* consent = nullptr;
 };
 
 TEST_F(ConsentTest, TheConsentPanelOpensOnlyBehindTheGate) {

@@ -1,4 +1,4 @@
-#include "flow/setting_panel.h"
+#include "flow/settings_panel.h"
 
 #include "flow_fixture.h"
 #include "scratch_dir.h"
@@ -100,7 +100,7 @@ TEST_F(SettingsFile, SilenceSurvivesARestartAndSilencesEverySound) {
     ASSERT_EQ(restarted.prefs().get("GameSound", -1), 0);
     restarted.registerScene({"Corner", "", [](sh::Engine& e) {
                                  sh::ObjectRef c = e.createObject("settings");
-                                 auto* p = c.addComponent<settingPanel>();
+                                 auto* p = c.addComponent<SettingsPanel>();
                                  p->musicOn = "ui/sound_on";
                                  p->musicOff = "ui/sound_off";
                                  p->soundButton = e.createObject("soundButton");

@@ -1,4 +1,4 @@
-#include "mechanics/dustbin_col.h"
+#include "mechanics/dustbin_trigger.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,15 @@ namespace {
 
 // Stand-ins named as the rooms' drag and pulse components, which the bin removes by name.
 class FakeDrag : public sh::ComponentOf<FakeDrag> {
-public:
+  public:
     static constexpr const char* kTypeName = "BedroomDrag";
 };
 class FakePulse : public sh::ComponentOf<FakePulse> {
-public:
+  public:
     static constexpr const char* kTypeName = "ScaleBtnEffect";
     void start() override {
-        sh::ptween::scaleTo(object(), {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"loopType", "pingPong"}});
+        sh::ptween::scaleTo(object(),
+                            {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"loopType", "pingPong"}});
     }
 };
 
@@ -41,7 +42,7 @@ struct BinSounds : sh::AudioDevice {
 };
 
 class Dustbin : public ::testing::Test {
-protected:
+  protected:
     Dustbin() : engine({.echoLog = false}) {
         engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
         engine.service<sh::AudioSystem>().attachDevice(&sounds);
@@ -50,17 +51,18 @@ protected:
 
     // A room named `scene` with a bin trigger named `binName` at (3, -1.6).
     void room(const std::string& scene, const std::string& binName = "dustbin") {
-        engine.registerScene({scene, "", [this, binName](sh::Engine& e) {
-                                  bin = e.createObject(binName);
-                                  bin.setPosition({3, -1.6f, 0});
-                                  auto* trigger = bin.addComponent<sh::BoxCollider>();
-                                  trigger->size = {1.5f, 1.8f, 1};
-                                  trigger->isTrigger = true;
-                                  bin.addComponent<DustbinCol>();
-                                  auto* a = e.createObject("dustbinsound").addComponent<sh::AudioSource>();
-                                  a->clip = "bin";
-                                  a->playOnAwake = false;
-                              }});
+        engine.registerScene(
+            {scene, "", [this, binName](sh::Engine& e) {
+                 bin = e.createObject(binName);
+                 bin.setPosition({3, -1.6f, 0});
+                 auto* trigger = bin.addComponent<sh::BoxCollider>();
+                 trigger->size = {1.5f, 1.8f, 1};
+                 trigger->isTrigger = true;
+                 bin.addComponent<DustbinTrigger>();
+                 auto* a = e.createObject("dustbinsound").addComponent<sh::AudioSource>();
+                 a->clip = "bin";
+                 a->playOnAwake = false;
+             }});
         ASSERT_TRUE(engine.loadSceneNow(scene));
     }
     sh::ObjectRef waste(const std::string& name, sh::Vec3 at, const std::string& tag = "Waste") {

@@ -7,10 +7,10 @@
 
 namespace game {
 
-class Sel : public sh::ComponentOf<Sel> {
+class RoomSelection : public sh::ComponentOf<RoomSelection> {
   public:
     static constexpr const char* kTypeName = "Sel";
-    static void handlers(sh::HandlerTable<Sel>& h) { h.add("sel", &Sel::sel); }
+    static void handlers(sh::HandlerTable<RoomSelection>& h) { h.add("sel", &RoomSelection::sel); }
     static void lookups(sh::Lookups& l) { l.sceneIndex(2); }
 
     void start() override;

@@ -8,8 +8,8 @@
 
 namespace game {
 
-class DustbinCol : public sh::ComponentOf<DustbinCol> {
-public:
+class DustbinTrigger : public sh::ComponentOf<DustbinTrigger> {
+  public:
     static constexpr const char* kTypeName = "DustbinCol";
     static void lookups(sh::Lookups& l);
 

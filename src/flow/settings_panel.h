@@ -8,7 +8,7 @@
 
 namespace game {
 
-class settingPanel : public sh::ComponentOf<settingPanel> {
+class SettingsPanel : public sh::ComponentOf<SettingsPanel> {
   public:
     static constexpr const char* kTypeName = "settingPanel";
     template <class V>
@@ -19,10 +19,10 @@ class settingPanel : public sh::ComponentOf<settingPanel> {
         v("homeButton", homeButton);
         v("settingPanleClick", settingPanleClick);
     }
-    static void handlers(sh::HandlerTable<settingPanel>& h) {
-        h.add("SettingButton", &settingPanel::SettingButton);
-        h.add("MusicBtnClicked", &settingPanel::MusicBtnClicked);
-        h.add("HomeButton", &settingPanel::HomeButton);
+    static void handlers(sh::HandlerTable<SettingsPanel>& h) {
+        h.add("SettingButton", &SettingsPanel::SettingButton);
+        h.add("MusicBtnClicked", &SettingsPanel::MusicBtnClicked);
+        h.add("HomeButton", &SettingsPanel::HomeButton);
     }
     static void lookups(sh::Lookups& l) {
         l.scene("MainMenu");

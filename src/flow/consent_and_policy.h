@@ -7,7 +7,7 @@
 
 namespace game {
 
-class ConcentAndPolicy : public sh::ComponentOf<ConcentAndPolicy> {
+class ConsentAndPolicy : public sh::ComponentOf<ConsentAndPolicy> {
   public:
     static constexpr const char* kTypeName = "ConcentAndPolicy";
     template <class V>
@@ -16,12 +16,12 @@ class ConcentAndPolicy : public sh::ComponentOf<ConcentAndPolicy> {
         v("privacyPanel", privacyPanel);
         v("gate", gate);
     }
-    static void handlers(sh::HandlerTable<ConcentAndPolicy>& h) {
-        h.add("Accept", &ConcentAndPolicy::Accept);
-        h.add("Decline", &ConcentAndPolicy::Decline);
-        h.add("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy);
-        h.add("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
-        h.add("ShowConsent", &ConcentAndPolicy::ShowConsent);
+    static void handlers(sh::HandlerTable<ConsentAndPolicy>& h) {
+        h.add("Accept", &ConsentAndPolicy::Accept);
+        h.add("Decline", &ConsentAndPolicy::Decline);
+        h.add("ShowPrivacy", &ConsentAndPolicy::ShowPrivacy);
+        h.add("PrivacyOkay", &ConsentAndPolicy::PrivacyOkay);
+        h.add("ShowConsent", &ConsentAndPolicy::ShowConsent);
     }
 
     sh::ObjectRef consentPanel;
