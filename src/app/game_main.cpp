@@ -194,7 +194,9 @@ int runGame(const std::vector<std::string>& args) {
                     engine.activeSceneName().c_str(), window.rendererName().c_str(),
                     static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0,
                     engine.log().written(), engine.log().errorCount());
-        if (monkey) std::fprintf(stderr, "%s\n", monkey->summary().c_str());
+        if (monkey)
+            std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
+                         static_cast<unsigned long long>(seed));
         if (player && !reportPlay(*player)) return 1;
         return engine.log().errorCount() == 0 ? 0 : 1;
     }
