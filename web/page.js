@@ -123,6 +123,7 @@
     shots: {},            // screenshots the play took, as PNG data addresses, by name
     stats: {},            // per scene: frames drawn, steps run, their work in ms
     firstFrameMs: null,   // page start to the first drawn frame of the game
+    marks: {},            // page start to each step of the start (ms): runtime, pictures
     result: null,         // how a play went: its title line
     addInlinePicture(name, svg) { inline.push([name, svg]); },
     decodePictures(folder) {
@@ -130,7 +131,10 @@
         .map((p) => decodeImage(FS.readFile(p)).then((img) => img && images.set(p, img)));
       for (const [name, svg] of inline)
         work.push(decodeImage(new TextEncoder().encode(svg)).then((img) => img && images.set(name, img)));
-      Promise.all(work).then(() => { sparkle.picturesReady = true; });
+      Promise.all(work).then(() => {
+        sparkle.marks.pictures = performance.now();
+        sparkle.picturesReady = true;
+      });
     },
     drawPicture(name, w, h) {
       const img = images.get(name);
@@ -226,6 +230,7 @@
     print: (t) => console.log(t),
     printErr: (t) => console.log(t),
     onRuntimeInitialized() {
+      sparkle.marks.runtime = performance.now();
       FS.mkdirTree('/settings');
       const kept = localStorage.getItem(settingsKey);
       if (kept) FS.writeFile(settingsFile, kept);

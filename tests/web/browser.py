@@ -51,7 +51,7 @@ class Browser:
     """One headless Chromium with one page. The profile folder survives reloads (storage, the
     offline copy) for as long as the browser runs."""
 
-    def __init__(self, width=1280, height=720):
+    def __init__(self, width=1280, height=720, scale=1):
         self.profile = tempfile.mkdtemp(prefix='sparkle-chromium-')
         port = free_port()
         args = ['chromium', '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -81,7 +81,7 @@ class Browser:
         self.send('Runtime.enable')
         self.send('Page.enable')
         # The page gets exactly this viewport (headless windows keep room for a toolbar).
-        self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1, mobile=False)
+        self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=scale, mobile=False)
 
     def close(self):
         with contextlib.suppress(Exception):

@@ -175,6 +175,14 @@ def main():
                           'offline: the front menu started from the offline copy')
             time.sleep(1.5)
             (out / 'web' / 'offline_menu.png').write_bytes(b.screenshot())
+
+        print('== a high-DPI screen')
+        site = Site(str(site_dir))
+        with Browser(scale=2) as b:
+            b.open(site.url + 'index.html?offline=0')
+            b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu at twice the pixels')
+            size = b.evaluate('[canvas.width, canvas.height, innerWidth, innerHeight]')
+            checks.expect(size == [2560, 1440, 1280, 720], 'high DPI: the canvas has the screen\'s pixels %s' % size)
     finally:
         if site:
             site.stop()
