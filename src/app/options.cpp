@@ -34,6 +34,8 @@ std::string usage() {
            "                     while the network is reachable, offline otherwise)\n"
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
+           "  --monkey SECONDS   play at random (taps, drags, back presses) for SECONDS and\n"
+           "                     fail at the first error the game logs; --seed plays it again\n"
            "  --dump             print the running scene (objects and field values) at the end\n"
            "  --fullscreen       start full screen (F11 or Alt+Enter switch)\n"
            "  --windowed         start in a window\n"
@@ -79,7 +81,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--frames" || a == "--seed") {
+        } else if (a == "--frames" || a == "--seed" || a == "--monkey") {
             if (!value(v)) return r;
             uint64_t n = 0;
             if (!toNumber(v, n)) {
@@ -87,6 +89,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
                 return r;
             }
             if (a == "--frames") o.frames = n;
+            else if (a == "--monkey") o.monkeySeconds = n;
             else o.seed = n;
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return r;
@@ -131,6 +134,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             return r;
         }
     }
+    if (o.monkeySeconds && !o.playPath.empty()) r.error = "--monkey and --play each drive the game: give one";
     return r;
 }
 

@@ -24,6 +24,7 @@ struct Options {
     std::string screenshotsDir;  // where screenshots go; headless runs also leave their last frame
     std::string playPath;   // a play script (docs/script.md) that drives the run; "" plays none
     bool requireScreenshots = false;  // a screenshot line that cannot be taken fails the play
+    std::optional<uint64_t> monkeySeconds;  // --monkey: random play for this long
     bool dump = false;      // print the live scene as JSON at the end of the run
     bool help = false;
     bool version = false;
