@@ -22,6 +22,7 @@
 #include "platform/script/monkey.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/headless_drawing.h"
+#include "platform/sdl/picture_disk_cache.h"
 #include "platform/sdl/window_front_end.h"
 
 namespace app {
@@ -161,12 +162,15 @@ int runGame(const std::vector<std::string>& args) {
     if (!engine.loadSceneNow(start)) return 1;
 
     if (!o.headless) {
-        sh::WindowFrontEnd window(engine, {.fullscreen = o.fullscreen.value_or(false),
-                                           .sound = o.sound,
-                                           .fixedStep = o.fixedStep,
-                                           .iconFile = assets + "/icon/sparkle-house.svg",
-                                           .frames = o.frames,
-                                           .screenshotFolder = o.screenshotsDir});
+        sh::WindowFrontEnd window(
+            engine, {.fullscreen = o.fullscreen.value_or(false),
+                     .sound = o.sound,
+                     .fixedStep = o.fixedStep,
+                     .pictureCache = o.pictureCache ? sh::PictureDiskCache::userFolder()
+                                                    : std::filesystem::path(),
+                     .iconFile = assets + "/icon/sparkle-house.svg",
+                     .frames = o.frames,
+                     .screenshotFolder = o.screenshotsDir});
         if (!window.ok()) {
             std::fprintf(stderr, "sparkle-house: %s (--headless runs without a display)\n",
                          window.error().c_str());

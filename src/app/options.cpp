@@ -5,6 +5,7 @@
 #include "app/config_file.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/random.h"
+#include "platform/sdl/picture_disk_cache.h"
 
 namespace app {
 
@@ -43,6 +44,7 @@ std::string usage() {
            "  --nosound          no sound at all\n"
            "  --fixed-step       benchmark frames: each steps 1/60 s, drawn without vsync or the\n"
            "                     60 fps cap\n"
+           "  --no-cache         rasterise every picture afresh and keep none in the cache folder\n"
            "  --version          the game's version\n"
            "  --help             this text\n"
            "\n"
@@ -54,7 +56,8 @@ std::string usage() {
            userConfigPath() +
            "; the command line comes last.\n"
            "The game keeps its sound switch and consent in " +
-           sh::Prefs::defaultPath() + ".\n";
+           sh::Prefs::defaultPath() + ",\nand the pictures it has rasterised in " +
+           sh::PictureDiskCache::userFolder().string() + ".\n";
 }
 
 uint64_t launchSeed(const Options& options) {
@@ -129,6 +132,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             o.sound = false;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
+        } else if (a == "--no-cache") {
+            o.pictureCache = false;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

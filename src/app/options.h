@@ -32,6 +32,7 @@ struct Options {
     bool noquit = false;  // the exit dialog never opens; only the window's close ends the game
     bool sound = true;    // false: --nosound or "nosound", the game runs silent
     bool fixedStep = false;  // --fixed-step: window frames of 1/60 s, no vsync or cap (benchmarks)
+    bool pictureCache = true;  // false: --no-cache, no rasterised picture is kept between runs
     std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable
 };
 

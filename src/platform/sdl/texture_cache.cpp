@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/engine/assets.h"
@@ -24,8 +26,9 @@ constexpr int kPadding = 2;
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets)
-    : renderer_(renderer), log_(log), assets_(assets) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets,
+                           std::filesystem::path diskCache)
+    : renderer_(renderer), log_(log), assets_(assets), disk_(std::move(diskCache)) {}
 
 TextureCache::~TextureCache() {
     clear();
@@ -121,23 +124,31 @@ AtlasPicture TextureCache::place(SDL_Surface* src) {
 }
 
 SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) const {
-    if (picture.starts_with("shape:")) {
-        const char* svg = particleShapeSvg(picture.substr(6).c_str());
-        if (!svg) return nullptr;
-        SDL_RWops* rw = SDL_RWFromConstMem(svg, int(std::strlen(svg)));
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-        return s;
+    std::string svg;
+    const bool shape = picture.starts_with("shape:");
+    if (shape) {
+        const char* text = particleShapeSvg(picture.substr(6).c_str());
+        if (!text) return nullptr;
+        svg = text;
+    } else {
+        const std::string file = assets_.spriteFile(picture);
+        if (file.empty() || !std::filesystem::is_regular_file(file)) return nullptr;
+        std::ifstream in(file, std::ios::binary);
+        svg.assign(std::istreambuf_iterator<char>(in), {});
+        if (!in) {
+            SDL_SetError("cannot read the file");
+            return nullptr;
+        }
     }
-    const std::string file = assets_.spriteFile(picture);
-    if (file.empty() || !std::filesystem::is_regular_file(file)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (SDL_Surface* kept = disk_.load(svg, w, h)) return kept;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (s && (s->w <= 1 || s->h <= 1)) {
+    if (s && !shape && (s->w <= 1 || s->h <= 1)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
+    if (s) disk_.save(svg, w, h, *s);
     return s;
 }
 
@@ -196,6 +207,7 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
 
 AtlasPicture TextureCache::store(std::string key, const std::string& picture, SDL_Surface* s,
                                  const std::string& error) {
+    reportDiskFailure();
     ++rasterised_;
     AtlasPicture p;
     if (s) {
@@ -217,6 +229,11 @@ AtlasPicture TextureCache::store(std::string key, const std::string& picture, SD
     }
     pictures_.emplace(std::move(key), p);
     return p;
+}
+
+void TextureCache::reportDiskFailure() {
+    if (const std::string why = disk_.takeFailure(); !why.empty())
+        log_.warn("picture cache: " + why + "; pictures are not kept for the next run");
 }
 
 }  // namespace sh
