@@ -53,9 +53,6 @@ class TextureCache {
     size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
 
-    // A drawn length rounded up to the next of the sizes kept (steps of 1/8 of an octave).
-    static int bucket(float pixels);
-
   private:
     struct Page {
         SDL_Texture* texture;
