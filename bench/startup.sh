@@ -2,17 +2,23 @@
 # Process start to the first drawn frame of the front menu, with peak memory. The game runs one
 # frame in a window and exits; it reports when the first frame was presented (from the start of
 # main), and the whole run (exec to exit, shutdown included) is timed from outside as an upper
-# bound. Needs a display: on a server run it under xvfb-run -a -s "-screen 0 1280x720x24".
+# bound. The window runs twice over: without the picture cache (every picture rasterised) and with
+# a warm one in a private folder (the user's cache is never touched). Needs a display: on a server
+# run it under xvfb-run -a -s "-screen 0 1280x720x24".
 #   bench/startup.sh [path/to/sparkle-house] [runs]
 set -euo pipefail
 bin=${1:-build/sparkle-house}
 runs=${2:-10}
 prefs=$(mktemp)
 figures=$(mktemp)
-trap 'rm -f "$prefs" "$figures"' EXIT
-for mode in window headless; do
+cache=$(mktemp -d)
+trap 'rm -rf "$prefs" "$figures" "$cache"' EXIT
+export XDG_CACHE_HOME=$cache
+"$bin" --frames 1 --scene MainMenu --prefs "$prefs" >/dev/null 2>&1  # fills the cache
+for mode in "window, no cache" "window, warm cache" headless; do
     flag=""
     [ "$mode" = headless ] && flag="--headless"
+    [ "$mode" = "window, no cache" ] && flag="--no-cache"
     best=""
     firsts=()
     for _ in $(seq "$runs"); do

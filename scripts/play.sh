@@ -15,11 +15,7 @@ shots="${SPARKLE_DEMO_SHOTS:-$PWD/demo-screenshots}"
 mkdir -p "$shots"
 tour="$(mktemp -d)/tour.play"
 # The demo: menu, selection, loading, then the rooms cleaned one after another, home again.
-cat demo/to_bedroom.play tests/e2e/scripts/bedroom_{tidy,floor,mirror,finish}.play \
-    demo/to_study.play tests/e2e/scripts/study_{start,table,wardrobe,floor,finish}.play \
-    demo/to_living.play tests/e2e/scripts/living_{start,sofa,tv,window,finish}.play \
-    demo/to_kitchen.play tests/e2e/scripts/kitchen_{start,fridge,shelf,sink,finish}.play \
-    demo/home.play > "$tour"
+grep -v '^#' demo/tour.list | xargs cat > "$tour"
 echo "There is no display here, so the demo plays headless instead."
 if ! ./build/sparkle-house --headless --play "$tour" --screenshots "$shots" \
     --prefs "$(mktemp -d)/settings.json" --log "$shots/demo.log" > "$shots/run.txt" 2>&1; then

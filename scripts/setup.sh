@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and play, when they are missing.
 # As root it installs them; otherwise it prints the one apt-get line to run and fails.
+# `setup.sh web` is the browser build's set instead; `setup.sh web-test` adds its browser tests'.
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config
-    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
-    xvfb xauth
-)
+case "${1:-}" in
+    web | web-test)
+        packages=(cmake make python3 emscripten node-acorn nlohmann-json3-dev libtweeny-dev)
+        if [ "$1" = web-test ]; then packages+=(chromium python3-websocket python3-pil fonts-dejavu-core); fi
+        ;;
+    *)
+        packages=(
+            cmake g++ make pkg-config
+            nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
+            libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+            xvfb xauth
+        )
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,8 +19,10 @@
 #include "platform/engine/scene_dump.h"
 #include "platform/engine/system_language.h"
 #include "platform/script/headless_play.h"
+#include "platform/script/monkey.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/headless_drawing.h"
+#include "platform/sdl/picture_disk_cache.h"
 #include "platform/sdl/window_front_end.h"
 
 namespace app {
@@ -160,12 +162,15 @@ int runGame(const std::vector<std::string>& args) {
     if (!engine.loadSceneNow(start)) return 1;
 
     if (!o.headless) {
-        sh::WindowFrontEnd window(engine, {.fullscreen = o.fullscreen.value_or(false),
-                                           .sound = o.sound,
-                                           .fixedStep = o.fixedStep,
-                                           .iconFile = assets + "/icon/sparkle-house.svg",
-                                           .frames = o.frames,
-                                           .screenshotFolder = o.screenshotsDir});
+        sh::WindowFrontEnd window(
+            engine, {.fullscreen = o.fullscreen.value_or(false),
+                     .sound = o.sound,
+                     .fixedStep = o.fixedStep,
+                     .pictureCache = o.pictureCache ? sh::PictureDiskCache::userFolder()
+                                                    : std::filesystem::path(),
+                     .iconFile = assets + "/icon/sparkle-house.svg",
+                     .frames = o.frames,
+                     .screenshotFolder = o.screenshotsDir});
         if (!window.ok()) {
             std::fprintf(stderr, "sparkle-house: %s (--headless runs without a display)\n",
                          window.error().c_str());
@@ -177,7 +182,11 @@ int runGame(const std::vector<std::string>& args) {
                            sh::script::PlayOptions{
                                .screenshot = [&](const std::string& p) { return window.screenshot(p); },
                                .requireScreenshots = o.requireScreenshots});
-        const uint64_t ran = player ? window.run([&] { return player->beforeFrame(); }) : window.run();
+        std::optional<sh::script::Monkey> monkey;
+        if (o.monkeySeconds) monkey.emplace(engine, double(*o.monkeySeconds), seed, start);
+        const uint64_t ran = player   ? window.run([&] { return player->beforeFrame(); })
+                             : monkey ? window.run([&] { return monkey->beforeFrame(); })
+                                      : window.run();
         if (player && !player->finished()) player->stop("the window closed before this line");
         if (!o.screenshotsDir.empty())
             if (const std::string why = window.screenshot(engine.activeSceneName() + ".png"); !why.empty())
@@ -189,6 +198,9 @@ int runGame(const std::vector<std::string>& args) {
                     engine.activeSceneName().c_str(), window.rendererName().c_str(),
                     static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0,
                     engine.log().written(), engine.log().errorCount());
+        if (monkey)
+            std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
+                         static_cast<unsigned long long>(seed));
         if (player && !reportPlay(*player)) return 1;
         return engine.log().errorCount() == 0 ? 0 : 1;
     }
@@ -200,10 +212,13 @@ int runGame(const std::vector<std::string>& args) {
                        sh::script::PlayOptions{
                            .screenshot = [&](const std::string& p) { return drawing.screenshot(p); },
                            .requireScreenshots = o.requireScreenshots});
-    // A play runs as long as its script; --frames then only caps it.
+    std::optional<sh::script::Monkey> monkey;
+    if (o.monkeySeconds) monkey.emplace(engine, double(*o.monkeySeconds), seed, start);
+    // A play or a monkey runs as long as it needs; --frames then only caps it.
     const uint64_t ran =
-        player ? sh::script::playHeadless(engine, *player, o.frames.value_or(UINT64_MAX))
-               : sh::runHeadless(engine, o.frames.value_or(600));
+        player   ? sh::script::playHeadless(engine, *player, o.frames.value_or(UINT64_MAX))
+        : monkey ? sh::script::monkeyHeadless(engine, *monkey, o.frames.value_or(UINT64_MAX))
+                 : sh::runHeadless(engine, o.frames.value_or(600));
     if (!o.screenshotsDir.empty())
         if (const std::string why = drawing.screenshot(engine.activeSceneName() + ".png"); !why.empty())
             engine.log().error("last frame: " + why);
@@ -213,6 +228,8 @@ int runGame(const std::vector<std::string>& args) {
                 engine.clock().time, engine.objectCount(), engine.log().written(),
                 engine.log().errorCount());
     if (o.dump) std::printf("%s\n", sh::dumpScene(engine).dump(2).c_str());
+    if (monkey) std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
+                             static_cast<unsigned long long>(seed));
     if (player && !reportPlay(*player)) return 1;
     return engine.log().errorCount() == 0 ? 0 : 1;
 }

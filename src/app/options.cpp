@@ -5,6 +5,7 @@
 #include "app/config_file.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/random.h"
+#include "platform/sdl/picture_disk_cache.h"
 
 namespace app {
 
@@ -34,6 +35,8 @@ std::string usage() {
            "                     while the network is reachable, offline otherwise)\n"
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
+           "  --monkey SECONDS   play at random (taps, drags, back presses) for SECONDS and\n"
+           "                     fail at the first error the game logs; --seed plays it again\n"
            "  --dump             print the running scene (objects and field values) at the end\n"
            "  --fullscreen       start full screen (F11 or Alt+Enter switch)\n"
            "  --windowed         start in a window\n"
@@ -41,6 +44,7 @@ std::string usage() {
            "  --nosound          no sound at all\n"
            "  --fixed-step       benchmark frames: each steps 1/60 s, drawn without vsync or the\n"
            "                     60 fps cap\n"
+           "  --no-cache         rasterise every picture afresh and keep none in the cache folder\n"
            "  --version          the game's version\n"
            "  --help             this text\n"
            "\n"
@@ -52,7 +56,8 @@ std::string usage() {
            userConfigPath() +
            "; the command line comes last.\n"
            "The game keeps its sound switch and consent in " +
-           sh::Prefs::defaultPath() + ".\n";
+           sh::Prefs::defaultPath() + ",\nand the pictures it has rasterised in " +
+           sh::PictureDiskCache::userFolder().string() + ".\n";
 }
 
 uint64_t launchSeed(const Options& options) {
@@ -79,7 +84,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--frames" || a == "--seed") {
+        } else if (a == "--frames" || a == "--seed" || a == "--monkey") {
             if (!value(v)) return r;
             uint64_t n = 0;
             if (!toNumber(v, n)) {
@@ -87,6 +92,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
                 return r;
             }
             if (a == "--frames") o.frames = n;
+            else if (a == "--monkey") o.monkeySeconds = n;
             else o.seed = n;
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return r;
@@ -126,11 +132,14 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             o.sound = false;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
+        } else if (a == "--no-cache") {
+            o.pictureCache = false;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
         }
     }
+    if (o.monkeySeconds && !o.playPath.empty()) r.error = "--monkey and --play each drive the game: give one";
     return r;
 }
 

@@ -24,6 +24,7 @@ struct Options {
     std::string screenshotsDir;  // where screenshots go; headless runs also leave their last frame
     std::string playPath;   // a play script (docs/script.md) that drives the run; "" plays none
     bool requireScreenshots = false;  // a screenshot line that cannot be taken fails the play
+    std::optional<uint64_t> monkeySeconds;  // --monkey: random play for this long
     bool dump = false;      // print the live scene as JSON at the end of the run
     bool help = false;
     bool version = false;
@@ -31,6 +32,7 @@ struct Options {
     bool noquit = false;  // the exit dialog never opens; only the window's close ends the game
     bool sound = true;    // false: --nosound or "nosound", the game runs silent
     bool fixedStep = false;  // --fixed-step: window frames of 1/60 s, no vsync or cap (benchmarks)
+    bool pictureCache = true;  // false: --no-cache, no rasterised picture is kept between runs
     std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable
 };
 

@@ -1,9 +1,9 @@
 #include "effects/scrolling_background.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/float_text.h"
 #include "platform/engine/material.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/sprite_renderer.h"
@@ -13,13 +13,6 @@ namespace game {
 namespace {
 
 constexpr const char* kTexture = "_MainTex";
-
-// The shortest text that reads back as the same float.
-std::string floatText(float v) {
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    return std::string(buf, end);
-}
 
 // t × speed less its whole units, always in [0, 1), negative products included.
 float wrappedOffset(double time, float speed) {
@@ -57,7 +50,7 @@ void ScrollingBackground::start() {
 
 void ScrollingBackground::update() {
     const float x = wrappedOffset(engine().clock().time, speed);
-    engine().log().print("X1 :" + floatText(x));
+    engine().log().print("X1 :" + sh::shortestText(x));
     if (material_) material_->setTextureOffset(kTexture, {x, 0});
 }
 

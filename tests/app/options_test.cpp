@@ -31,6 +31,8 @@ TEST(Options, WindowSoundAndQuitSwitchesAreReadOverWhatTheSettingsFilesSaid) {
     EXPECT_TRUE(plain.version);
     EXPECT_FALSE(plain.fixedStep) << "real frame times unless asked";
     EXPECT_TRUE(parseOptions({"--fixed-step"}).options.fixedStep);
+    EXPECT_TRUE(plain.pictureCache) << "pictures kept between runs unless asked";
+    EXPECT_FALSE(parseOptions({"--no-cache"}).options.pictureCache);
 }
 
 TEST(Options, HelpNamesTheSettingsFilesAndAMistakeGetsOneLine) {

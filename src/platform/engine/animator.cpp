@@ -45,43 +45,41 @@ Vec3 sample(const std::vector<float>& times, const std::vector<Vec3>& values, fl
 
 }  // namespace
 
-void Animator::parse() {
-    parsed_ = true;
-    length_ = 0;
+Animator::Clip Animator::readKeys(
+    const std::vector<std::string>& keys,
+    const std::function<void(const std::string& key, const std::string& what)>& fault) {
+    Clip clip;
     for (const std::string& key : keys) {
         std::stringstream in(key);
         std::string word;
         float t = 0;
-        const auto fault = [&](const std::string& what) {
-            engine().log().error("Animator on '" + name() + "': key \"" + key + "\": " + what);
-        };
         if (!(in >> word)) continue;
         try {
             t = std::stof(word);
         } catch (...) {
-            fault("starts with no time");
+            fault(key, "starts with no time");
             continue;
         }
-        length_ = std::max(length_, double(t));
+        clip.length = std::max(clip.length, double(t));
         while (in >> word) {
             const size_t eq = word.find('=');
             const std::string prop = word.substr(0, eq);
             const std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
             Vec3 v;
-            std::optional<Track>* track = prop == "position" ? &position_
-                                          : prop == "scale"  ? &scale_
-                                          : prop == "rotation" ? &rotation_
+            std::optional<Track>* track = prop == "position"   ? &clip.position
+                                          : prop == "scale"    ? &clip.scale
+                                          : prop == "rotation" ? &clip.rotation
                                                                : nullptr;
             if (prop == "sprite" && !value.empty()) {
-                sprites_.push_back({t, value});
+                clip.sprites.push_back({t, value});
             } else if (!track) {
-                fault("unknown property '" + prop + "'");
+                fault(key, "unknown property '" + prop + "'");
             } else if (!parseVec(value, v, prop == "rotation" ? 1 : 2)) {
-                fault("'" + prop + "' needs numbers");
+                fault(key, "'" + prop + "' needs numbers");
             } else {
                 if (!*track) track->emplace();
                 if (!(*track)->times.empty() && t < (*track)->times.back()) {
-                    fault("keys must be in time order");
+                    fault(key, "keys must be in time order");
                     continue;
                 }
                 (*track)->times.push_back(t);
@@ -89,22 +87,40 @@ void Animator::parse() {
             }
         }
     }
+    return clip;
+}
+
+void Animator::check(const Animator& animator, ComponentCheck& out) {
+    const Clip clip = readKeys(animator.keys, [&](const std::string& key, const std::string& what) {
+        out.faults.push_back("key \"" + key + "\": " + what);
+    });
+    for (const SpriteKey& k : clip.sprites) out.sprites.push_back(k.sprite);
+}
+
+void Animator::parse() {
+    parsed_ = true;
+    clip_ = readKeys(keys, [&](const std::string& key, const std::string& what) {
+        engine().log().error("Animator on '" + name() + "': key \"" + key + "\": " + what);
+    });
 }
 
 void Animator::apply() {
     const ObjectRef o = object();
     const float t = float(time_);
     const auto keepZ = [](Vec3 v, float z) { return Vec3{v.x, v.y, std::isnan(v.z) ? z : v.z}; };
-    if (position_) o.setLocalPosition(keepZ(sample(position_->times, position_->values, t), o.localPosition().z));
-    if (scale_) o.setLocalScale(keepZ(sample(scale_->times, scale_->values, t), o.localScale().z));
-    if (rotation_) {
+    const auto& [position, scale, rotation, sprites, length] = clip_;
+    if (position)
+        o.setLocalPosition(
+            keepZ(sample(position->times, position->values, t), o.localPosition().z));
+    if (scale) o.setLocalScale(keepZ(sample(scale->times, scale->values, t), o.localScale().z));
+    if (rotation) {
         Vec3 e = o.localEulerAngles();
-        e.z = sample(rotation_->times, rotation_->values, t).x;
+        e.z = sample(rotation->times, rotation->values, t).x;
         o.setLocalEulerAngles(e);
     }
-    if (!sprites_.empty()) {
-        const SpriteKey* current = &sprites_.front();
-        for (const SpriteKey& k : sprites_)
+    if (!sprites.empty()) {
+        const SpriteKey* current = &sprites.front();
+        for (const SpriteKey& k : sprites)
             if (k.time <= t) current = &k;
         if (auto* r = o.getComponent<SpriteRenderer>()) r->sprite = current->sprite;
     }
@@ -119,7 +135,7 @@ void Animator::rebind() {
 void Animator::update() {
     if (!parsed_) parse();
     time_ += engine().clock().deltaTime * speed;
-    if (loop && length_ > 0) time_ = std::fmod(time_, length_);
+    if (loop && clip_.length > 0) time_ = std::fmod(time_, clip_.length);
     apply();
 }
 

@@ -6,6 +6,7 @@
 // that name it (linearly; the sprite switches at its keys) and held before the first and after the
 // last of them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,12 +32,11 @@ public:
     // Back to the clip's start: time 0 and the first pose applied at once.
     void rebind();
     double time() const { return time_; }
-    double length() const { return length_; }
+    double length() const { return clip_.length; }
 
     // Keys are read on first use, after the scene or the code has set them.
     void update() override;
 
-private:
     struct Track {
         std::vector<float> times;
         std::vector<Vec3> values;  // rotation uses x only
@@ -45,14 +45,25 @@ private:
         float time;
         std::string sprite;
     };
+    struct Clip {
+        std::optional<Track> position, scale, rotation;
+        std::vector<SpriteKey> sprites;
+        double length = 0;
+    };
+    // Reads key lines; each faulty key is told to `fault` with what is wrong, and left out.
+    static Clip readKeys(
+        const std::vector<std::string>& keys,
+        const std::function<void(const std::string& key, const std::string& what)>& fault);
+    // For the scene checker: the faults of the keys and the sprites they name.
+    static void check(const Animator& animator, ComponentCheck& out);
+
+private:
     void parse();
     void apply();
 
     double time_ = 0;
-    double length_ = 0;
     bool parsed_ = false;
-    std::optional<Track> position_, scale_, rotation_;
-    std::vector<SpriteKey> sprites_;
+    Clip clip_;
 };
 
 }  // namespace sh

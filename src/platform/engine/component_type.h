@@ -135,6 +135,13 @@ class Lookups {
     bool needsMainCamera = false;
 };
 
+// What a component's own check found in the values a scene gave it: faults, and sprite names
+// for the checker to look for. A class declares `static void check(const T&, ComponentCheck&)`.
+struct ComponentCheck {
+    std::vector<std::string> faults;
+    std::vector<std::string> sprites;
+};
+
 struct Handler {
     std::function<void(Component&)> noArg;
     std::function<void(Component&, int32_t)> intArg;
@@ -163,6 +170,7 @@ struct ComponentType {
     std::unordered_map<std::string, Handler> handlers;
     Lookups lookups;
     bool hasUpdate = false;
+    void (*check)(const Component&, ComponentCheck&) = nullptr;
 
     const Handler* handler(std::string_view n) const {
         const auto it = handlers.find(std::string(n));
@@ -184,6 +192,10 @@ ComponentType makeComponentType() {
         T::handlers(table);
     }
     if constexpr (requires(Lookups & l) { T::lookups(l); }) T::lookups(t.lookups);
+    if constexpr (requires(const T& c, ComponentCheck& k) { T::check(c, k); })
+        t.check = [](const Component& c, ComponentCheck& k) {
+            T::check(static_cast<const T&>(c), k);
+        };
     // A class that declares its own update() (or inherits one) is stepped every frame.
     t.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     return t;

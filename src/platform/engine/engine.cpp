@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/scene_loader.h"
+#include "platform/engine/short_text.h"
 
 namespace sh {
 
@@ -609,7 +610,7 @@ bool Engine::callHandler(Component& target, std::string_view name, std::optional
         return true;
     }
     log_.error("scene fault: " + std::string(target.type().name) + " on '" + target.name() +
-               "' has no handler '" + std::string(name) + "'" + (arg ? " taking a number" : ""));
+               "' has no handler '" + shortText(name) + "'" + (arg ? " taking a number" : ""));
     return false;
 }
 
@@ -634,7 +635,7 @@ bool Engine::callHandler(ObjectRef target, std::string_view name, std::optional<
     }
     if (!answered)
         log_.error("scene fault: no component on '" + target.name() + "' has a handler '" +
-                   std::string(name) + "'" + (arg ? " taking a number" : ""));
+                   shortText(name) + "'" + (arg ? " taking a number" : ""));
     return answered;
 }
 
@@ -691,7 +692,7 @@ void Engine::loadScene(std::string_view name) {
     const auto it = std::find_if(scenes_.begin(), scenes_.end(),
                                  [&](const SceneInfo& s) { return s.name == name; });
     if (it == scenes_.end()) {
-        log_.error("scene fault: there is no scene named '" + std::string(name) + "'");
+        log_.error("scene fault: there is no scene named '" + shortText(name) + "'");
         return;
     }
     pendingScene_ = it->name;
@@ -707,7 +708,7 @@ bool Engine::loadSceneNow(std::string_view name) {
     const auto it = std::find_if(scenes_.begin(), scenes_.end(),
                                  [&](const SceneInfo& s) { return s.name == name; });
     if (it == scenes_.end()) {
-        log_.error("scene fault: there is no scene named '" + std::string(name) + "'");
+        log_.error("scene fault: there is no scene named '" + shortText(name) + "'");
         return false;
     }
     const SceneInfo info = *it;

@@ -148,6 +148,8 @@ class Engine {
     AppServices& app() { return *services_; }
     const ComponentRegistry& registry() const { return *registry_; }
     void quit();
+    // Takes back a quit: a random player starts the game again after the child quit it.
+    void cancelQuit() { quit_ = false; }
     bool quitRequested() const { return quit_; }
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }

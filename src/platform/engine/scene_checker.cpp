@@ -117,6 +117,13 @@ class Checker {
                 if (const std::string* name = text(c, f); name && !name->empty())
                     checkFile(f, *name, true, local);
         }
+        if (c.type->check) {
+            ComponentCheck own;
+            c.type->check(*c.probe, own);
+            for (const auto& f : own.faults) local(f);
+            if (!context_.assetsRoot.empty())
+                for (const auto& name : own.sprites) checkFile("sprite", name, false, local);
+        }
         checkSharedPaths(c, local);
     }
 

@@ -14,10 +14,11 @@
 // sequence phase of the frame (after the per-frame steps). A sequence stops, its frames
 // destroyed, when the owning component is destroyed or its object is deactivated.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+#include "platform/engine/coroutine.h"
 
 namespace sh {
 

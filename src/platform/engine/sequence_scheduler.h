@@ -2,11 +2,11 @@
 // Runs the step sequences of one engine. Internal to the engine; components use
 // Component::startSequence.
 
-#include <coroutine>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/coroutine.h"
 #include "platform/engine/sequence.h"
 
 namespace sh {

@@ -11,12 +11,9 @@ float& axis(Vec3& v, int i) {
     return i == 0 ? v.x : i == 1 ? v.y : v.z;
 }
 
-// `base` with the named axes taken from `v`.
+// `base` with the named axes taken from `v`. Selects, not a loop: every scale pulse pays it.
 Vec3 merged(Vec3 base, Vec3 v, uint8_t axes) {
-    if (axes == 0b111) return v;
-    for (int i = 0; i < 3; ++i)
-        if (axes & (1u << i)) axis(base, i) = axis(v, i);
-    return base;
+    return {axes & 1 ? v.x : base.x, axes & 2 ? v.y : base.y, axes & 4 ? v.z : base.z};
 }
 
 float wrap360(float degrees) {

@@ -1,5 +1,7 @@
 #include "platform/script/headless_play.h"
 
+#include "platform/script/monkey.h"
+
 namespace sh::script {
 
 uint64_t playHeadless(Engine& engine, Player& player, uint64_t maxFrames, double frameTime) {
@@ -14,6 +16,15 @@ uint64_t playHeadless(Engine& engine, Player& player, uint64_t maxFrames, double
                         " frames, before this line ended");
             break;
         }
+        engine.step(frameTime);
+        ++n;
+    }
+    return n;
+}
+
+uint64_t monkeyHeadless(Engine& engine, Monkey& monkey, uint64_t maxFrames, double frameTime) {
+    uint64_t n = 0;
+    while (n < maxFrames && monkey.beforeFrame()) {
         engine.step(frameTime);
         ++n;
     }

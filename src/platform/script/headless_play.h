@@ -13,4 +13,9 @@ namespace sh::script {
 uint64_t playHeadless(Engine& engine, Player& player, uint64_t maxFrames,
                       double frameTime = kHeadlessFrameTime);
 
+class Monkey;
+// Steps the engine while the monkey plays, at most maxFrames. Returns the frames run.
+uint64_t monkeyHeadless(Engine& engine, Monkey& monkey, uint64_t maxFrames,
+                        double frameTime = kHeadlessFrameTime);
+
 }  // namespace sh::script

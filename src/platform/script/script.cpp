@@ -1,12 +1,12 @@
 #include "platform/script/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "platform/engine/float_text.h"
 #include "platform/engine/short_text.h"
 
 namespace sh::script {
@@ -71,10 +71,8 @@ std::vector<Token> tokenize(const std::string& line, std::string& kept) {
 
 std::optional<double> toNumber(std::string_view s) {
     double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     // "nan" and "inf" parse too, but no place, time or count can be either.
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty() || !std::isfinite(v))
-        return std::nullopt;
+    if (!sh::parseDouble(s, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

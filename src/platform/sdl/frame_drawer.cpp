@@ -23,10 +23,10 @@ void tint(SDL_Texture* t, const Color& c) {
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Engine& engine)
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Engine& engine, std::filesystem::path pictureCache)
     : renderer_(renderer),
       engine_(engine),
-      textures_(renderer, engine.log(), engine.service<Assets>()),
+      textures_(renderer, engine.log(), engine.service<Assets>(), std::move(pictureCache)),
       texts_(renderer, engine.log()) {}
 
 void FrameDrawer::draw(int outputW, int outputH) {

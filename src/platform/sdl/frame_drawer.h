@@ -2,6 +2,7 @@
 // Draws the engine's frame (its draw list) onto an SDL renderer's current target: the game view
 // letterboxed into the output, seen through the main camera.
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ class Engine;
 
 class FrameDrawer {
 public:
-    FrameDrawer(SDL_Renderer* renderer, Engine& engine);
+    // Pictures are kept between runs in `pictureCache` when it is not empty.
+    FrameDrawer(SDL_Renderer* renderer, Engine& engine, std::filesystem::path pictureCache = {});
 
     // Draws one frame into an output of `outputW`×`outputH` pixels (not presented).
     void draw(int outputW, int outputH);

@@ -8,10 +8,14 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/log.h"
+#include "platform/engine/particle_shapes.h"
+#include "platform/engine/raster_size.h"
 
 namespace sh {
 
@@ -20,33 +24,11 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 2;
 
-// White shapes, tinted by each particle's colour when drawn.
-const char* shapeSvg(const std::string& shape) {
-    if (shape == "star")
-        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
-<polygon fill="#fff" points="50,3 61,38 98,38 68,60 79,96 50,74 21,96 32,60 2,38 39,38"/></svg>)svg";
-    if (shape == "dot")
-        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
-<defs><radialGradient id="g" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">
-<stop offset="0" stop-color="#fff" stop-opacity="1"/><stop offset="0.6" stop-color="#fff" stop-opacity="0.7"/>
-<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>
-<circle cx="50" cy="50" r="50" fill="url(#g)"/></svg>)svg";
-    if (shape == "drop")
-        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
-<path fill="#fff" d="M50 2 C58 30 82 48 82 68 A32 32 0 0 1 18 68 C18 48 42 30 50 2 Z"/></svg>)svg";
-    if (shape == "sparkle")
-        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
-<defs><radialGradient id="g" cx="50" cy="50" r="30" gradientUnits="userSpaceOnUse">
-<stop offset="0" stop-color="#fff" stop-opacity="0.8"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>
-<circle cx="50" cy="50" r="30" fill="url(#g)"/>
-<path fill="#fff" d="M50 0 Q55 45 100 50 Q55 55 50 100 Q45 55 0 50 Q45 45 50 0 Z"/></svg>)svg";
-    return nullptr;
-}
-
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets)
-    : renderer_(renderer), log_(log), assets_(assets) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets,
+                           std::filesystem::path diskCache)
+    : renderer_(renderer), log_(log), assets_(assets), disk_(std::move(diskCache)) {}
 
 TextureCache::~TextureCache() {
     clear();
@@ -74,13 +56,6 @@ void TextureCache::addMade(const std::string& picture, int w, int h,
     const AtlasPicture p = place(s);
     SDL_FreeSurface(s);
     if (p.texture) made_[picture] = p;
-}
-
-int TextureCache::bucket(float pixels) {
-    const int n = std::clamp(int(std::ceil(pixels)), 1, 4096);
-    if (n <= 16) return n;
-    const int step = 1 << (int(std::log2(float(n))) - 3);
-    return (n + step - 1) / step * step;
 }
 
 AtlasPicture TextureCache::placeholder() {
@@ -149,23 +124,31 @@ AtlasPicture TextureCache::place(SDL_Surface* src) {
 }
 
 SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) const {
-    if (picture.starts_with("shape:")) {
-        const char* svg = shapeSvg(picture.substr(6));
-        if (!svg) return nullptr;
-        SDL_RWops* rw = SDL_RWFromConstMem(svg, int(std::strlen(svg)));
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-        return s;
+    std::string svg;
+    const bool shape = picture.starts_with("shape:");
+    if (shape) {
+        const char* text = particleShapeSvg(picture.substr(6).c_str());
+        if (!text) return nullptr;
+        svg = text;
+    } else {
+        const std::string file = assets_.spriteFile(picture);
+        if (file.empty() || !std::filesystem::is_regular_file(file)) return nullptr;
+        std::ifstream in(file, std::ios::binary);
+        svg.assign(std::istreambuf_iterator<char>(in), {});
+        if (!in) {
+            SDL_SetError("cannot read the file");
+            return nullptr;
+        }
     }
-    const std::string file = assets_.spriteFile(picture);
-    if (file.empty() || !std::filesystem::is_regular_file(file)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (SDL_Surface* kept = disk_.load(svg, w, h)) return kept;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (s && (s->w <= 1 || s->h <= 1)) {
+    if (s && !shape && (s->w <= 1 || s->h <= 1)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
+    if (s) disk_.save(svg, w, h, *s);
     return s;
 }
 
@@ -181,7 +164,7 @@ std::string TextureCache::keyOf(const std::string& picture, int w, int h) {
 AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
     if (!made_.empty())
         if (const auto it = made_.find(picture); it != made_.end()) return it->second;
-    const int bw = bucket(w), bh = bucket(h);
+    const int bw = rasterSize(w), bh = rasterSize(h);
     std::string key = keyOf(picture, bw, bh);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     SDL_Surface* surface = rasterise(picture, bw, bh);
@@ -198,7 +181,7 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
     std::vector<Job> jobs;
     std::unordered_set<std::string> queued;
     for (const Wanted& want : wanted) {
-        const int bw = bucket(want.w), bh = bucket(want.h);
+        const int bw = rasterSize(want.w), bh = rasterSize(want.h);
         if (made_.contains(want.picture)) continue;
         std::string key = keyOf(want.picture, bw, bh);
         if (pictures_.contains(key) || !queued.insert(key).second) continue;
@@ -224,6 +207,7 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
 
 AtlasPicture TextureCache::store(std::string key, const std::string& picture, SDL_Surface* s,
                                  const std::string& error) {
+    reportDiskFailure();
     ++rasterised_;
     AtlasPicture p;
     if (s) {
@@ -245,6 +229,11 @@ AtlasPicture TextureCache::store(std::string key, const std::string& picture, SD
     }
     pictures_.emplace(std::move(key), p);
     return p;
+}
+
+void TextureCache::reportDiskFailure() {
+    if (const std::string why = disk_.takeFailure(); !why.empty())
+        log_.warn("picture cache: " + why + "; pictures are not kept for the next run");
 }
 
 }  // namespace sh

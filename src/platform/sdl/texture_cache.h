@@ -4,12 +4,15 @@
 // kept by file and size. A missing or broken file is logged once with its path and drawn as a
 // magenta placeholder. "shape:NAME" pictures are the particle shapes, drawn white for tinting.
 // Pictures share a few large atlas textures, so a frame binds few textures and SDL can batch it.
+// Given a disk cache folder, rasterised pictures are also kept there for the next run.
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/sdl/picture_disk_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,7 +33,8 @@ struct AtlasPicture {
 
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets);
+    TextureCache(SDL_Renderer* renderer, Log& log, const Assets& assets,
+                 std::filesystem::path diskCache = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -53,9 +57,6 @@ class TextureCache {
     size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
 
-    // A drawn length rounded up to the next of the sizes kept (steps of 1/8 of an octave).
-    static int bucket(float pixels);
-
   private:
     struct Page {
         SDL_Texture* texture;
@@ -69,10 +70,12 @@ class TextureCache {
                        const std::string& error);
     AtlasPicture place(SDL_Surface* s);
     AtlasPicture placeholder();
+    void reportDiskFailure();
 
     SDL_Renderer* renderer_;
     Log& log_;
     const Assets& assets_;
+    PictureDiskCache disk_;
     std::unordered_map<std::string, AtlasPicture> pictures_;
     std::unordered_map<std::string, AtlasPicture> made_;
     std::unordered_set<std::string> reported_;

@@ -63,7 +63,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         error_ = std::string("no renderer: ") + SDL_GetError();
         return;
     }
-    drawer_ = std::make_unique<FrameDrawer>(renderer_, engine_);
+    drawer_ = std::make_unique<FrameDrawer>(renderer_, engine_, options_.pictureCache);
 }
 
 void WindowFrontEnd::setIcon() {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ struct WindowOptions {
     bool sound = true;  // false: no sound device is opened
     // Benchmarks: every frame steps 1/60 s, without vsync or the 60 fps cap, as fast as it draws.
     bool fixedStep = false;
+    // Where rasterised pictures are kept between runs; empty keeps none.
+    std::filesystem::path pictureCache;
     std::string iconFile;            // the window's icon; "" keeps the system's
     std::optional<uint64_t> frames;  // stop after this many frames
     std::string screenshotFolder;    // where screenshot() writes

@@ -40,21 +40,26 @@ class TweenList {
     }
 
     // One pass: stepOne(r) for each live record, then joined(r) for each record made during the
-    // pass as it joins (records it makes join in turn). Dead records are dropped at the end.
+    // pass as it joins (records it makes join in turn). Records the pass finds dead are dropped at
+    // its end; one killed after its own step goes in the next pass.
     template <class StepOne, class Joined>
     void step(StepOne&& stepOne, Joined&& joined) {
         stepping_ = true;
-        for (size_t i = 0, n = live_.size(); i < n; ++i)
-            if (!live_[i].dead) stepOne(live_[i]);
+        // Most frames nothing ends, and then the list is not walked a second time.
+        bool anyDead = false;
+        auto visit = [&](Record& r, auto& f) {
+            if (!r.dead) f(r);
+            anyDead |= r.dead;
+        };
+        for (size_t i = 0, n = live_.size(); i < n; ++i) visit(live_[i], stepOne);
         while (!waiting_.empty()) {
             const size_t first = live_.size();
             for (auto& r : waiting_) live_.push_back(std::move(r));
             waiting_.clear();
-            for (size_t i = first; i < live_.size(); ++i)
-                if (!live_[i].dead) joined(live_[i]);
+            for (size_t i = first; i < live_.size(); ++i) visit(live_[i], joined);
         }
         stepping_ = false;
-        std::erase_if(live_, [](const Record& r) { return r.dead; });
+        if (anyDead) std::erase_if(live_, [](const Record& r) { return r.dead; });
     }
 
     bool stepping() const { return stepping_; }

@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Broken",
                     true,
                     {"en", "de", "xx"}},
+        BrokenScene{
+            "an animator key that play would refuse",
+            R"({"name": "a", "components": [{"type": "Animator", "keys": ["0 position=0,0", "x scale=1,1"]}]})",
+            "a:Animator: key \"x scale=1,1\": starts with no time"},
+        BrokenScene{
+            "an animator key's sprite with no file",
+            R"({"name": "a", "components": [{"type": "SpriteRenderer"}, {"type": "Animator", "keys": ["0 sprite=fx/no_such"]}]})",
+            "a:Animator: sprite: sprite 'fx/no_such' has no file"},
         BrokenScene{"a room without its camera",
                     R"({"name": "b", "components": [{"type": "BoxCollider"}]})",
                     "b: BoxCollider needs the main camera", kSceneList, "Broken", false},

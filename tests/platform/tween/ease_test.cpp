@@ -66,6 +66,23 @@ TEST(Ease, EndsAreExact) {
     }
 }
 
+// OutSine has a sine of its own: correctly rounded, so never more than an ulp from libm's.
+TEST(Ease, OutSineIsTheRoundedSine) {
+    int awayFromLibm = 0, tried = 0;
+    for (float t = 1e-30f; t < 1; t = std::nextafter(t + t * 1e-5f, 2.0f), ++tried) {
+        const float angle = t * float(M_PI) / 2;
+        const float got = eased(Ease::OutSine, t);
+        ASSERT_EQ(got, float(sinl(angle))) << "at t = " << t;
+        const float libm = std::sin(angle);
+        if (got != libm) {
+            ++awayFromLibm;
+            ASSERT_TRUE(got == std::nextafter(libm, 0.0f) || got == std::nextafter(libm, 2.0f))
+                << "at t = " << t;
+        }
+    }
+    EXPECT_LT(awayFromLibm, tried / 100);
+}
+
 TEST(Ease, NamesMatchWithoutCaseAndRoundTrip) {
     for (int i = 0; i < kEaseCount; ++i) EXPECT_EQ(easeNamed(easeName(Ease(i))), Ease(i));
     EXPECT_EQ(easeNamed("outsine"), Ease::OutSine);

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Speed and size of the browser build in headless Chromium (software GL):
+- page load to the first drawn menu frame, with an empty cache and from the offline copy;
+- the work of one frame in each scene of the demo tour (its engine steps and its drawing, in the
+  page's own clock), the busiest room named;
+- the download size of the whole build: pictures, sounds, code and the rest.
+
+usage: web_bench.py SITE
+"""
+
+import json
+import pathlib
+import statistics
+import struct
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tests' / 'web'))
+from browser import Browser, Site  # noqa: E402
+
+
+def first_frame(url, browser):
+    browser.open(url)
+    return browser.wait_for('Module.sparkle.firstFrameMs', 60, 'the first frame')
+
+
+def package_split(site):
+    """Bytes of pictures, sounds and other files inside the asset package (its loader's list)."""
+    loader = (site / 'sparkle-data.js').read_text()
+    meta = json.loads(loader[loader.index('{"files"'):loader.index(', "remote_package_size"')] + '}')
+    split = {'pictures': 0, 'sounds': 0, 'scenes and other assets': 0}
+    for f in meta['files']:
+        size = f['end'] - f['start']
+        kind = ('pictures' if f['filename'].endswith('.svg') else
+                'sounds' if f['filename'].endswith(('.wav', '.ogg')) else 'scenes and other assets')
+        split[kind] += size
+    return split
+
+
+def main():
+    site_dir = pathlib.Path(sys.argv[1])
+    site = Site(str(site_dir))
+    try:
+        cold = []
+        for _ in range(3):
+            with Browser() as b:
+                cold.append(first_frame(site.url + 'index.html?offline=0', b))
+        with Browser() as b:
+            first_frame(site.url + 'index.html', b)
+            b.wait_for('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller || '
+                       'new Promise((r) => setTimeout(() => r(false), 500)))', 30, 'the offline copy')
+            time.sleep(2)
+            warm = [first_frame(site.url + 'index.html', b) for _ in range(3)]
+            b.open(site.url + 'index.html?play=tour')
+            b.wait_for('Module.sparkle.result', 600, 'the tour')
+            stats = b.evaluate('Module.sparkle.stats')
+    finally:
+        site.stop()
+
+    print('page load to the first drawn menu frame: %.0f ms with an empty cache (median of %s), '
+          '%.0f ms from the offline copy (median of %s)' % (statistics.median(cold), [round(x) for x in cold],
+                                                          statistics.median(warm), [round(x) for x in warm]))
+    print('\nframe work per scene over the demo tour (ms; steps are 1/60 s of game time):')
+    print('%-10s %8s %10s %10s %10s' % ('scene', 'steps', 'step', 'draw', 'frame'))
+    rooms = {}
+    for scene, s in sorted(stats.items()):
+        step, draw = s['stepMs'] / s['steps'], s['drawMs'] / s['frames']
+        print('%-10s %8d %10.3f %10.3f %10.3f' % (scene, s['steps'], step, draw, step + draw))
+        if scene in ('Bedroom', 'Study', 'Kitchen', 'Living'):
+            rooms[scene] = step + draw
+    busiest = max(rooms, key=rooms.get)
+    print('busiest room: %s, %.2f ms a frame' % (busiest, rooms[busiest]))
+
+    files = [p for p in site_dir.rglob('*') if p.is_file() and p.parent.name != 'plays']
+    total = sum(p.stat().st_size for p in files)
+    code = sum(p.stat().st_size for p in files if p.suffix in ('.wasm', '.js'))
+    split = package_split(site_dir)
+    rest = total - code - sum(split.values())
+    print('\ndownload size: %.2f MB in all: pictures %.2f MB, sounds %.2f MB, code %.2f MB '
+          '(wasm and scripts), scenes and other assets %.2f MB, page, manifest and icons %.2f MB'
+          % (total / 1e6, split['pictures'] / 1e6, split['sounds'] / 1e6, code / 1e6,
+             split['scenes and other assets'] / 1e6, rest / 1e6))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,51 @@
+#pragma once
+// Pictures and text as WebGL textures, rasterised by the browser itself: an SVG sprite is the
+// page's decoded image of its file drawn into a canvas at the size it is drawn (rounded up to the
+// sizes kept, see raster_size.h), a line of text is drawn with the canvas's font. Kept by name and
+// size. A sprite without a picture is logged once with its path and drawn as a magenta
+// placeholder, as in the window.
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace sh {
+
+class Log;
+class Assets;
+
+struct WebTexture {
+    unsigned id = 0;  // GL texture name
+    int w = 0, h = 0;
+};
+
+class BrowserPictures {
+  public:
+    BrowserPictures(Log& log, const Assets& assets);
+    ~BrowserPictures();
+    BrowserPictures(const BrowserPictures&) = delete;
+    BrowserPictures& operator=(const BrowserPictures&) = delete;
+
+    // Hands the page the particle shapes and every sprite file to decode; ready() once it has.
+    void startDecoding();
+    bool ready() const;
+
+    // A picture drawn `w`×`h` output pixels; its texture is never 0.
+    WebTexture picture(const std::string& name, float w, float h);
+    // A line of text, white, `pixelHeight` high; id 0 when nothing can be drawn.
+    WebTexture text(const std::string& text, int pixelHeight);
+    // One white pixel, for filled boxes.
+    WebTexture white();
+
+  private:
+    WebTexture placeholder();
+
+    Log& log_;
+    const Assets& assets_;
+    std::unordered_map<std::string, WebTexture> pictures_;
+    std::unordered_map<std::string, WebTexture> texts_;
+    std::unordered_set<std::string> reported_;
+    WebTexture placeholder_, white_;
+};
+
+}  // namespace sh

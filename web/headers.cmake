@@ -1,0 +1,20 @@
+# Debian's header-only libraries for the browser build. em++ must not see the whole system include
+# folder (its own C library would clash with the system's), so only their folders are linked into
+# one of ours.
+set(web_headers "${CMAKE_BINARY_DIR}/system-headers")
+file(MAKE_DIRECTORY "${web_headers}")
+foreach(lib nlohmann tweeny)
+    if(NOT EXISTS "/usr/include/${lib}")
+        message(FATAL_ERROR "/usr/include/${lib} is missing (scripts/web.sh installs it)")
+    endif()
+    file(CREATE_LINK "/usr/include/${lib}" "${web_headers}/${lib}" SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${web_headers}")
+set(TWEENY_INCLUDE_DIR "${web_headers}" CACHE PATH "tweeny's headers" FORCE)
+# Step sequences hand over from one coroutine to the next with a tail call, which WebAssembly has
+# only as a feature to switch on. Ordinary calls must not become tail calls: clang 14 then frees
+# an argument passed by value (an ObjectRef) before the callee has read it.
+add_compile_options(-mtail-call -fno-optimize-sibling-calls)
+# Its coroutines are std::experimental's, which clang 14 calls deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
