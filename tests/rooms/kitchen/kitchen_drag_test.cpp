@@ -1,12 +1,12 @@
 #include "rooms/kitchen/kitchen_drag.h"
 
 #include "flow/game_manager.h"
-#include "rooms/kitchen/kitchen_parts.h"
+#include "rooms/kitchen/kitchen_file.h"
 
 namespace game::test {
 namespace {
 
-using KitchenDragging = KitchenParts;
+using KitchenDragging = KitchenFile;
 
 bool pickSoundPlaying(sh::Engine& engine) {
     for (int n = 1; n <= 6; ++n)
@@ -18,7 +18,7 @@ bool pickSoundPlaying(sh::Engine& engine) {
 TEST_F(KitchenDragging, AnItemIsPlacedInTheFirstFrameWithinTheWindowWithoutLettingGo) {
     open("fridge-button");
     const sh::ObjectRef food = foods[0];
-    const sh::ObjectRef place = engine.find("food1_a");
+    const sh::ObjectRef place = engine.find(food.name() + "_a");
     press(food.position());
     EXPECT_EQ(colorOf(place), (sh::Color{0, 0, 0, 0.5f}));
     EXPECT_EQ(layerOf(food), "ConsentButtons");
@@ -37,7 +37,7 @@ TEST_F(KitchenDragging, AnItemIsPlacedInTheFirstFrameWithinTheWindowWithoutLetti
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
-class ReleasedAway : public KitchenParts, public ::testing::WithParamInterface<sh::Vec3> {};
+class ReleasedAway : public KitchenFile, public ::testing::WithParamInterface<sh::Vec3> {};
 
 TEST_P(ReleasedAway, AnItemLetGoOutsideTheWindowSpringsBackAndItsShadowGoes) {
     open("shelf-button");
@@ -46,7 +46,10 @@ TEST_P(ReleasedAway, AnItemLetGoOutsideTheWindowSpringsBackAndItsShadowGoes) {
     const sh::Vec3 rest = item.localPosition();
     press(item.position());
     EXPECT_EQ(colorOf(place), (sh::Color{0, 0, 0, 0.3f}));
-    dragPath(item.position(), place.position() + GetParam(), 8);
+    // Up from below, on a path that never comes closer than the offset.
+    const sh::Vec3 below = place.position() + sh::Vec3{GetParam().x, -2, 0};
+    dragPath(item.position(), below, 4);
+    dragPath(below, place.position() + GetParam(), 4);
     release();
     EXPECT_EQ(item.localPosition(), rest);
     EXPECT_EQ(colorOf(place).a, 0.0f);

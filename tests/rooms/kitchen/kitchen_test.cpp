@@ -2,7 +2,7 @@
 
 #include "flow/game_manager.h"
 #include "platform/paramtween/param_tween.h"
-#include "rooms/kitchen/kitchen_parts.h"
+#include "rooms/kitchen/kitchen_file.h"
 
 namespace game::test {
 namespace {
@@ -21,7 +21,7 @@ bool draggable(sh::ObjectRef o) {
     return o.getComponent<KitchenDrag>() && o.getComponent<ScaleBtnEffect>();
 }
 
-using KitchenRoom = KitchenParts;
+using KitchenRoom = KitchenFile;
 
 TEST_F(KitchenRoom, StartResetsTheClassWideCountersAndTheBowlFlag) {
     EXPECT_EQ(Kitchen::bowlCleanCount(engine), 1);
@@ -52,13 +52,13 @@ TEST_F(KitchenRoom, TheOverlayBlocksDuringTheOpeningFlashAndNotOnceTheCloseUpSho
 // Which tray comes in for a task, and what becomes draggable.
 struct OpenCase {
     const char* button;
-    sh::ObjectRef KitchenParts::*tray;  // nullptr: none
+    sh::ObjectRef KitchenFile::*tray;  // nullptr: none
     sh::Vec3 trayIn;
-    std::vector<sh::ObjectRef> KitchenParts::*objects;
+    std::vector<sh::ObjectRef> KitchenFile::*objects;
     size_t draggableCount;  // of `objects`, from the front
 };
 
-class Opening : public KitchenParts, public ::testing::WithParamInterface<OpenCase> {};
+class Opening : public KitchenFile, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(Opening, TheTrayComesInAndThenTheObjectsCanBeTaken) {
     const OpenCase& c = GetParam();
@@ -79,9 +79,9 @@ TEST_P(Opening, TheTrayComesInAndThenTheObjectsCanBeTaken) {
 INSTANTIATE_TEST_SUITE_P(
     Tasks, Opening,
     ::testing::Values(
-        OpenCase{"fridge-button", &KitchenParts::foodTray, {3.4f, 0, 0}, &KitchenParts::foods, 7},
-        OpenCase{"sink-button", &KitchenParts::bowlTray, {0, -2.5f, 0}, &KitchenParts::bowls, 1},
-        OpenCase{"shelf-button", nullptr, {}, &KitchenParts::shelfItems, 6}));
+        OpenCase{"fridge-button", &KitchenFile::foodTray, {3.4f, 0, 0}, &KitchenFile::foods, 7},
+        OpenCase{"sink-button", &KitchenFile::bowlTray, {0, -2.5f, 0}, &KitchenFile::bowls, 1},
+        OpenCase{"shelf-button", nullptr, {}, &KitchenFile::shelfItems, 6}));
 
 TEST_F(KitchenRoom, OnlyExactlySevenPlacedItemsCloseTheFridge) {
     open("fridge-button");
@@ -163,7 +163,11 @@ TEST_F(KitchenRoom, OneWashingCycleStepByStep) {
     EXPECT_FALSE(bowl.getComponent<sh::BoxCollider>()->enabled());
     EXPECT_FALSE(GameManager::Instance(engine).bowlCheck);
     seconds(2);
-    EXPECT_EQ(bowl.localPosition(), (sh::Vec3{1.68f, 2.48f, 0}));
+    // The in-sink spot, to the rounding of the tray the bowl came from.
+    const sh::Vec3 inSink = bowl.localPosition();
+    EXPECT_NEAR(inSink.x, 1.68f, 1e-6f);
+    EXPECT_NEAR(inSink.y, 2.48f, 1e-6f);
+    EXPECT_EQ(inSink.z, 0);
     EXPECT_EQ(bowl.child(1).getComponent<sh::SpriteRenderer>()->sortingOrder, 24);
     ASSERT_TRUE(draggable(bottle));
     drag(bottle, {0.5f, 0.5f, 0});
@@ -199,9 +203,13 @@ TEST_F(KitchenRoom, OneWashingCycleStepByStep) {
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
 
-class ShortBowlList : public KitchenParts {
+class ShortBowlList : public KitchenFile {
   protected:
-    ShortBowlList() : KitchenParts({"fridge-button", "shelf-button", "sink-button"}, 0) {}
+    void SetUp() override {
+        loadKitchen([](nlohmann::json& scene) {
+            componentIn(scene, "Kitchen", "Kitchen")["kitchenBowls"] = nlohmann::json::array();
+        });
+    }
 };
 
 TEST_F(ShortBowlList, ASinkWithoutBowlsIsTheScenesFaultAndNothingBreaks) {
