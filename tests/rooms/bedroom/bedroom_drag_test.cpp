@@ -18,12 +18,6 @@ class Drag : public BedroomFile {
         o.addComponent<BedroomDrag>();
         return o;
     }
-    // Presses on `obj` and drags it to `to` in `frames` frames, still holding.
-    void hold(sh::ObjectRef obj, sh::Vec3 to, int frames = 10) {
-        const sh::Vec3 from = obj.position();
-        press(from);
-        dragPath(from, to, frames);
-    }
 };
 
 class FloorDrag : public Drag {
@@ -72,14 +66,14 @@ TEST_F(FloorDrag, ReleasedTooFarJumpsBackAndHidesTheShadow) {
     const sh::Vec3 lampAt = lamp.position(), homeAt = home.position(), canAt = can.position();
     // Just over 0.3 short of the silhouette on one axis, on paths that never come closer.
     for (const sh::Vec3 off : {homeAt - sh::Vec3{0, 0.31f, 0}, homeAt - sh::Vec3{0.31f, 0, 0}}) {
-        hold(lamp, off);
+        hold(lamp, off, 10);
         EXPECT_EQ(colorOf(home), (sh::Color{0, 0, 0, 0.5f}));
         release();
         EXPECT_EQ(lamp.position(), lampAt);
         EXPECT_EQ(colorOf(home), (sh::Color{0, 0, 0, 0}));
         EXPECT_EQ(layerOf(lamp), "Default");
     }
-    hold(can, {-2, 0, 0});
+    hold(can, {-2, 0, 0}, 10);
     EXPECT_EQ(layerOf(can), "ConsentButtons");
     release();
     EXPECT_EQ(can.position(), canAt);

@@ -13,12 +13,10 @@ class BedroomFile : public RoomFile {
   protected:
     // Loads the bedroom with `view` shown and its `tray` at `trayAt`, world and local alike.
     void open(const std::string& view, const std::string& tray, sh::Vec3 trayAt) {
-        ASSERT_TRUE(load("Bedroom", [&](nlohmann::json& scene) {
+        room = startRoom<Bedroom>("Bedroom", [&](nlohmann::json& scene) {
             objectIn(scene, view)["active"] = true;
             objectIn(scene, tray)["position"] = {trayAt.x, trayAt.y, trayAt.z};
-        }));
-        step();  // the room starts
-        room = engine.find("Bedroom").getComponent<Bedroom>();
+        });
         ASSERT_TRUE(room);
         findParts({{&allitems, "allitems"},
                    {&mirrordirt, "mirrordirt"},

@@ -76,6 +76,12 @@ class RoomEngine : public ::testing::Test {
     void dragPath(sh::Vec3 from, sh::Vec3 to, int frames) {
         for (int i = 1; i <= frames; ++i) moveTo(from + (to - from) * (float(i) / float(frames)));
     }
+    // Presses on `obj` and drags it to `to` in `frames` even steps, still holding.
+    void hold(sh::ObjectRef obj, sh::Vec3 to, int frames) {
+        const sh::Vec3 from = obj.position();
+        press(from);
+        dragPath(from, to, frames);
+    }
     size_t logged(const std::string& text) { return engine.log().count(text); }
     // Fills `group` with `n` plain children in one frame, as if n things had been placed there.
     void fill(sh::ObjectRef group, int n) {

@@ -39,6 +39,23 @@ class RoomFile : public RoomEngine {
         return engine.loadSceneNow(name);
     }
 
+    // Loads the scene `name` (after `change`), lets the room start and gives its controller, the
+    // `Room` on the object of the same name; nullptr, with a test failure, when there is none.
+    template <class Room>
+    Room* startRoom(const std::string& name, const Change& change = {}) {
+        if (!load(name, change)) return nullptr;
+        step();
+        Room* room = engine.find(name).getComponent<Room>();
+        if (!room) ADD_FAILURE() << "the scene has no controller on '" << name << "'";
+        return room;
+    }
+    // A task button a finger can press: live, its collider on.
+    static bool usable(const sh::CompRef<SpriteButton>& b) {
+        const SpriteButton* button = b.get();
+        return button && button->enabled() &&
+               button->object().getComponent<sh::BoxCollider>()->enabled();
+    }
+
     // The first object named `name` anywhere in the scene text; a test failure when there is none.
     static nlohmann::json& objectIn(nlohmann::json& scene, const std::string& name) {
         if (nlohmann::json* found = find(scene["objects"], name)) return *found;

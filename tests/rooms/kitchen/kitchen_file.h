@@ -17,9 +17,7 @@ class KitchenFile : public RoomFile {
 
     // Loads the kitchen, after `change` where given, and finds its parts.
     void loadKitchen(const Change& change = {}) {
-        ASSERT_TRUE(load("Kitchen", change));
-        step();  // the room starts
-        room = engine.find("Kitchen").getComponent<Kitchen>();
+        room = startRoom<Kitchen>("Kitchen", change);
         ASSERT_TRUE(room);
         findParts({{&fridgeView, "fridge_view"},
                    {&allFridge, "allFridgeItems"},
@@ -63,9 +61,7 @@ class KitchenFile : public RoomFile {
     }
     // Drags `obj` from where it is to `to`, `frames` even steps, and lets go.
     void drag(sh::ObjectRef obj, sh::Vec3 to, int frames = 10) {
-        const sh::Vec3 from = obj.position();
-        press(from);
-        dragPath(from, to, frames);
+        hold(obj, to, frames);
         release();
     }
     // Rubs the held pointer back and forth around `at` for `frames` frames.

@@ -7,12 +7,6 @@
 namespace game::test {
 namespace {
 
-bool usable(const sh::CompRef<SpriteButton>& b) {
-    const SpriteButton* button = b.get();
-    return button && button->enabled() &&
-           button->object().getComponent<sh::BoxCollider>()->enabled();
-}
-
 bool fadeBlocks(Kitchen* room) {
     return room->fadeScene.getComponent<sh::BoxCollider>()->enabled();
 }

@@ -20,9 +20,7 @@ class LivingFile : public RoomFile {
 
     // Loads the living room, after `change` where given, and finds its parts.
     void open(const Change& change = {}) {
-        ASSERT_TRUE(load("Living", change));
-        step();  // the room starts
-        room = engine.find("Living").getComponent<Living>();
+        room = startRoom<Living>("Living", change);
         ASSERT_TRUE(room);
         findParts({{&sofaView, "sofa_view"},
                    {&toysBox, "dustbin"},

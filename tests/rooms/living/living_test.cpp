@@ -11,12 +11,6 @@
 namespace game::test {
 namespace {
 
-bool usable(const sh::CompRef<SpriteButton>& b) {
-    const SpriteButton* button = b.get();
-    return button && button->enabled() &&
-           button->object().getComponent<sh::BoxCollider>()->enabled();
-}
-
 class LivingRoom : public LivingFile {
   protected:
     bool fadeBlocks() { return room->fadeScene.getComponent<sh::BoxCollider>()->enabled(); }

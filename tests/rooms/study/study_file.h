@@ -16,9 +16,7 @@ class StudyFile : public RoomFile {
 
     // Loads the study, after `change` where given, and finds its parts.
     void open(const Change& change = {}) {
-        ASSERT_TRUE(load("Study", change));
-        step();  // the room starts
-        room = engine.find("Study").getComponent<Study>();
+        room = startRoom<Study>("Study", change);
         ASSERT_TRUE(room);
         findParts({{&tableView, "table_view"},
                    {&basket, "pencils-basket"},

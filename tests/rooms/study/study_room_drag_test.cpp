@@ -14,12 +14,6 @@ class StudyDrag : public StudyFile {
         tap(button);
         seconds(3.5);
     }
-    // Presses on `obj` and drags it to `to` in `frames` frames, still holding.
-    void hold(sh::ObjectRef obj, sh::Vec3 to, int frames = 20) {
-        const sh::Vec3 from = obj.position();
-        press(from);
-        dragPath(from, to, frames);
-    }
     // Stops every pick-up sound, so the next one can be seen.
     void hush() {
         for (int n = 1; n <= 6; ++n)
@@ -69,7 +63,7 @@ TEST_F(StudyDrag, BookPlacedSendsItsSilhouetteToAllbooksAndStaysOnItsTray) {
     const sh::ObjectRef book = engine.find("book2");
     const sh::ObjectRef home = engine.find("book2_a");
     const sh::Vec3 homeAt = home.position();
-    hold(book, homeAt);
+    hold(book, homeAt, 20);
     EXPECT_EQ(home.parent(), allbooks);
     EXPECT_EQ(allbooks.childCount(), 1);
     EXPECT_EQ(home.position(), homeAt);

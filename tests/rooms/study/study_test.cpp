@@ -14,12 +14,6 @@ namespace {
 
 using StudyRoom = StudyFile;
 
-bool usable(const sh::CompRef<SpriteButton>& b) {
-    const SpriteButton* button = b.get();
-    return button && button->enabled() &&
-           button->object().getComponent<sh::BoxCollider>()->enabled();
-}
-
 bool fadeBlocks(Study* room) {
     return room->fadeScene.getComponent<sh::BoxCollider>()->enabled();
 }
