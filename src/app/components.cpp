@@ -8,12 +8,12 @@
 #include "effects/down_arrow_effect.h"
 #include "effects/left_arrow_effect.h"
 #include "effects/loop_rotate.h"
+#include "effects/pulse_effect.h"
 #include "effects/rotation.h"
-#include "effects/scale_btn_effect.h"
-#include "effects/scroll_script.h"
 #include "effects/scrolling_background.h"
 #include "effects/slide_effect.h"
-#include "effects/time_handler.h"
+#include "effects/steady_scroll.h"
+#include "effects/time_settings.h"
 #include "flow/bg_sound_controller.h"
 #include "flow/clean_room_cards.h"
 #include "flow/consent_and_policy.h"
@@ -24,7 +24,7 @@
 #include "flow/parents_area.h"
 #include "flow/room_selection.h"
 #include "flow/settings_panel.h"
-#include "mechanics/collision_script.h"
+#include "mechanics/crack_scrubber.h"
 #include "mechanics/drag.h"
 #include "mechanics/dustbin_trigger.h"
 #include "mechanics/hint_hand.h"
@@ -70,11 +70,11 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::ArrowEffect>();
     registry.add<game::LoopRotate>();
     registry.add<game::Rotation>();
-    registry.add<game::ScaleBtnEffect>();
+    registry.add<game::PulseEffect>();
     registry.add<game::SlideEffect>();
     registry.add<game::ScrollingBackground>();
-    registry.add<game::ScrollScript>();
-    registry.add<game::TimeHandler>();
+    registry.add<game::SteadyScroll>();
+    registry.add<game::TimeSettings>();
     // Game flow
     registry.add<game::MainMenu>();
     registry.add<game::RoomSelection>();
@@ -89,7 +89,7 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Room mechanics
     registry.add<game::SpriteButton>();
     registry.add<game::Drag>();
-    registry.add<game::CollisionScript>();
+    registry.add<game::CrackScrubber>();
     // Dustbin
     registry.add<game::DustbinTrigger>();
     registry.add<game::HintHand>();

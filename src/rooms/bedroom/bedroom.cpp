@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/mob_ads_network.h"
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
@@ -100,7 +100,7 @@ void Bedroom::update() {
         for (const auto& b : Buttons)
             b.with(
                 [](SpriteButton& button) {
-                    if (auto* pulse = partOf<ScaleBtnEffect>(button.object(), "a task button"))
+                    if (auto* pulse = partOf<PulseEffect>(button.object(), "a task button"))
                         pulse->setEnabled(true);
                 },
                 "pulse");

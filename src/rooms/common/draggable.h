@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "platform/engine/object_ref.h"
 
 namespace game {
@@ -17,7 +17,7 @@ template <class Drag>
 void makeDraggable(sh::ObjectRef obj, Pulse pulse = Pulse::On) {
     if (!obj.require("make draggable")) return;
     obj.addComponent<Drag>();
-    if (pulse == Pulse::On) obj.addComponent<ScaleBtnEffect>();
+    if (pulse == Pulse::On) obj.addComponent<PulseEffect>();
 }
 
 // The same for each object, in list order.

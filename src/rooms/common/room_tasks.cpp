@@ -1,6 +1,6 @@
 #include "rooms/common/room_tasks.h"
 
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
@@ -31,7 +31,7 @@ void RoomTasks::press(int32_t num) {
     for (size_t row = 0; row < tasks_.size(); ++row) {
         if (name != tasks_[row].button) continue;
         if (!tasks_[row].keepsPulse)
-            ScaleBtnEffect::removeFrom(sceneObject(engine, name, "a task button's pulse"));
+            PulseEffect::removeFrom(sceneObject(engine, name, "a task button's pulse"));
         open_ = row;
         parts_.owner->startSequence(run(row));
         return;

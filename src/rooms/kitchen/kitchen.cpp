@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/mob_ads_network.h"
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "flow/game_manager.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/sprite_renderer.h"
@@ -173,7 +173,7 @@ sh::Sequence Kitchen::washUp() {
         // Rinsed under the water.
         bowl.addComponent<KitchenDrag>();
         setBoxEnabled(bowl, true, "the rinse");
-        bowl.addComponent<ScaleBtnEffect>();
+        bowl.addComponent<PulseEffect>();
         co_await bowlRinsed;
 
         // Slid out.

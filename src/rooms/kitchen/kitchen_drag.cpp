@@ -1,6 +1,6 @@
 #include "rooms/kitchen/kitchen_drag.h"
 
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "flow/game_manager.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/box_collider.h"
@@ -110,7 +110,7 @@ bool KitchenDrag::place(const std::string& firstObj, const std::string& secObj, 
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing");
     if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return false;
     if (auto* drag = item.getComponent<KitchenDrag>()) drag->destroy();
-    ScaleBtnEffect::removeFrom(item);
+    PulseEffect::removeFrom(item);
     settleOnSilhouette(engine(), item, silhouette);
     silhouette.setParent(sceneObject(engine(), group, "placing"));
     return true;
@@ -130,7 +130,7 @@ void KitchenDrag::placeShelfItem(const std::string& firstObj, const std::string&
 void KitchenDrag::handOver(bool keepCollider) {
     destroy();
     if (!keepCollider) destroyBoxCollider(object());
-    ScaleBtnEffect::removeFrom(object());
+    PulseEffect::removeFrom(object());
 }
 
 void KitchenDrag::carryBowl(bool moved) {
@@ -139,7 +139,7 @@ void KitchenDrag::carryBowl(bool moved) {
     if (game.bowlCheck) {
         if (!insideSinkArea(self.position())) return;
         destroy();
-        ScaleBtnEffect::removeFrom(self);
+        PulseEffect::removeFrom(self);
         if (auto* box = self.getComponent<sh::BoxCollider>()) box->setEnabled(false);
         game.bowlCheck = false;
         handOverTo(engine(), &Kitchen::bowlInSink);

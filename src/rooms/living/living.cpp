@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/mob_ads_network.h"
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "mechanics/dustbin_trigger.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/box_collider.h"
@@ -105,7 +105,7 @@ sh::Sequence Living::window() {
 sh::WaitFor Living::sendToolAway(sh::ObjectRef tool) {
     if (auto* drag = tool.getComponent<LivingRoomDrag>()) drag->destroy();
     destroyBoxCollider(tool);
-    ScaleBtnEffect::removeFrom(tool);
+    PulseEffect::removeFrom(tool);
     return sh::tween::finished(
         sh::tween::moveTo(tool, kToolOut, 0.7).ease(sh::Ease::InOutBack).delay(0.5));
 }

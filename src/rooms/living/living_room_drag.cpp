@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/sprite_renderer.h"
@@ -171,7 +171,7 @@ void LivingRoomDrag::placeDisc(const std::string& firstObj, const std::string& s
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing a disc");
     if (!disc || !silhouette || !onSilhouette(disc.position(), silhouette.position())) return;
     if (auto* drag = disc.getComponent<LivingRoomDrag>()) drag->destroy();
-    ScaleBtnEffect::removeFrom(disc);
+    PulseEffect::removeFrom(disc);
     settleOnSilhouette(engine(), disc, silhouette);
     silhouette.setParent(sceneObject(engine(), "alldiscs", "placing a disc"));
 }

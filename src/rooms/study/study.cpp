@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/mob_ads_network.h"
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "mechanics/dustbin_trigger.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"

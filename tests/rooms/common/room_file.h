@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 #include "mechanics/sprite_button.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/scene_loader.h"

@@ -71,7 +71,7 @@ TEST_F(KitchenDragging, TheSixthShelfItemBringsPanTwoAndPanTwoFinishesTheShelf) 
     }
     EXPECT_EQ(allKitchen.childCount(), 6);
     ASSERT_TRUE(pan2.getComponent<KitchenDrag>());
-    EXPECT_TRUE(pan2.getComponent<ScaleBtnEffect>());
+    EXPECT_TRUE(pan2.getComponent<PulseEffect>());
     drag(pan2, engine.find("pan2_a").position());
     EXPECT_EQ(allKitchen.childCount(), 7);
     seconds(3);

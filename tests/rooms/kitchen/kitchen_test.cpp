@@ -12,7 +12,7 @@ bool fadeBlocks(Kitchen* room) {
 }
 
 bool draggable(sh::ObjectRef o) {
-    return o.getComponent<KitchenDrag>() && o.getComponent<ScaleBtnEffect>();
+    return o.getComponent<KitchenDrag>() && o.getComponent<PulseEffect>();
 }
 
 using KitchenRoom = KitchenFile;
@@ -35,7 +35,7 @@ TEST_F(KitchenRoom, TheOverlayBlocksDuringTheOpeningFlashAndNotOnceTheCloseUpSho
     EXPECT_EQ(logged("fridge-button"), 1u);
     EXPECT_TRUE(fadeBlocks(room));
     for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
-    EXPECT_FALSE(engine.find("fridge-button").getComponent<ScaleBtnEffect>());
+    EXPECT_FALSE(engine.find("fridge-button").getComponent<PulseEffect>());
     EXPECT_EQ(sh::ptween::count(engine.find("fridge-button")), 0);
     seconds(0.6);
     EXPECT_TRUE(fridgeView.activeSelf());

@@ -21,7 +21,7 @@ class LivingDrag : public LivingFile {
     void draggable(sh::ObjectRef obj, sh::Vec3 at) {
         obj.setPosition(at);
         obj.addComponent<LivingRoomDrag>();
-        obj.addComponent<ScaleBtnEffect>();
+        obj.addComponent<PulseEffect>();
         step();
     }
     // `frames` drag frames around `at`, each moving the held pointer a little.
@@ -52,7 +52,7 @@ TEST_F(LivingDrag, ADiscPassingOverItsSilhouetteIsPlacedDuringTheDrag) {
     EXPECT_EQ(layerOf(disc), "Default");
     EXPECT_FALSE(disc.getComponent<LivingRoomDrag>());
     EXPECT_FALSE(disc.getComponent<sh::BoxCollider>());
-    EXPECT_FALSE(disc.getComponent<ScaleBtnEffect>());
+    EXPECT_FALSE(disc.getComponent<PulseEffect>());
     EXPECT_EQ(sh::ptween::count(disc), 0);
     seconds(1.1);
     EXPECT_EQ(colorOf(silhouette), (sh::Color{1, 1, 1, 1}));

@@ -55,7 +55,7 @@ TEST_F(LivingRoom, PressingTheTvButtonRemovesItAndRenumbersTheWindowButton) {
     EXPECT_EQ(room->Buttons[2].get()->ObjectNumber, 2);
     for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
     EXPECT_TRUE(fadeBlocks());
-    EXPECT_FALSE(tv.getComponent<ScaleBtnEffect>());
+    EXPECT_FALSE(tv.getComponent<PulseEffect>());
     EXPECT_EQ(sh::ptween::count(tv), 0);
     EXPECT_GT(sh::ptween::count(engine.find("sofa-button")), 0);
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
@@ -95,7 +95,7 @@ TEST_F(LivingRoom, TheSofaBringsTheToyBoxInAndMakesTheToysDraggable) {
     EXPECT_NEAR(toysBox.position().y, -1.78f, 1e-5f);
     for (const sh::ObjectRef& toy : toys) {
         EXPECT_TRUE(toy.getComponent<BedroomDrag>()) << toy.name();
-        EXPECT_TRUE(toy.getComponent<ScaleBtnEffect>()) << toy.name();
+        EXPECT_TRUE(toy.getComponent<PulseEffect>()) << toy.name();
     }
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
@@ -108,7 +108,7 @@ TEST_F(LivingRoom, TheTvMakesTheDiscsDraggableAfterTheClearFlash) {
     seconds(1.3);
     for (const sh::ObjectRef& disc : discs) {
         EXPECT_TRUE(disc.getComponent<LivingRoomDrag>()) << disc.name();
-        EXPECT_TRUE(disc.getComponent<ScaleBtnEffect>()) << disc.name();
+        EXPECT_TRUE(disc.getComponent<PulseEffect>()) << disc.name();
     }
     EXPECT_FALSE(bottle.getComponent<LivingRoomDrag>());
 }
@@ -194,7 +194,7 @@ TEST_F(LivingRoom, TheWindowBringsTheSprayBottleInAndMakesItDraggable) {
     EXPECT_NEAR(bottle.position().x, 3.29f, 1e-5f);
     EXPECT_NEAR(bottle.position().y, -0.6f, 1e-5f);
     EXPECT_TRUE(bottle.getComponent<LivingRoomDrag>());
-    EXPECT_TRUE(bottle.getComponent<ScaleBtnEffect>());
+    EXPECT_TRUE(bottle.getComponent<PulseEffect>());
     EXPECT_FALSE(wiper.getComponent<LivingRoomDrag>());
     EXPECT_EQ(wiper.position(), kToolRest);
 }
@@ -215,13 +215,13 @@ TEST_F(LivingRoom, TheSprayStageEndsOnlyWithBothPatchesAndOnce) {
     step();
     EXPECT_FALSE(bottle.getComponent<LivingRoomDrag>());
     EXPECT_FALSE(bottle.getComponent<sh::BoxCollider>());
-    EXPECT_FALSE(bottle.getComponent<ScaleBtnEffect>());
+    EXPECT_FALSE(bottle.getComponent<PulseEffect>());
     // The wiper is draggable 1.9 s after the check: bottle out, then the wiper in.
     EXPECT_EQ(1 + framesUntil([&] { return wiper.getComponent<LivingRoomDrag>() != nullptr; }),
               114);
     EXPECT_EQ(bottle.position(), kToolRest);
     EXPECT_NEAR(wiper.position().x, 3.29f, 1e-5f);
-    EXPECT_TRUE(wiper.getComponent<ScaleBtnEffect>());
+    EXPECT_TRUE(wiper.getComponent<PulseEffect>());
     // Later changes of the spray flags change nothing.
     windows().windowSide1 = false;
     step();

@@ -45,7 +45,7 @@ TEST_F(StudyDrag, PencilPassingOverItsSilhouetteJoinsTheBasketAtOnce) {
     EXPECT_EQ(home.parent().name(), "pencil_places");
     EXPECT_FALSE(pencil.getComponent<StudyRoomDrag>());
     EXPECT_FALSE(pencil.getComponent<sh::BoxCollider>());
-    EXPECT_TRUE(pencil.getComponent<ScaleBtnEffect>());
+    EXPECT_TRUE(pencil.getComponent<PulseEffect>());
     EXPECT_EQ(sh::ptween::count(pencil), 0);
     EXPECT_EQ(colorOf(pencil), (sh::Color{0, 0, 0, 0}));
     EXPECT_EQ(layerOf(pencil), "Default");

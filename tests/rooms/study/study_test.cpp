@@ -37,7 +37,7 @@ TEST_F(WardrobeFirst, PressingTheTableButtonRemovesItAndRenumbersTheFloorButton)
     for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
     EXPECT_FALSE(button("table-button")->enabled());
     EXPECT_TRUE(fadeBlocks(room));
-    EXPECT_FALSE(table.getComponent<ScaleBtnEffect>());
+    EXPECT_FALSE(table.getComponent<PulseEffect>());
     EXPECT_EQ(sh::ptween::count(table), 0);
     EXPECT_GT(sh::ptween::count(engine.find("wardrobe-button")), 0);
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
@@ -154,14 +154,14 @@ TEST_P(StudyChecks, TheButtonOpensItsCloseUpAndMakesItsObjectsDraggable) {
     seconds(0.7);
     EXPECT_TRUE(view.activeSelf());
     EXPECT_FALSE(fadeBlocks(room));
-    EXPECT_FALSE(objects.front().getComponent<ScaleBtnEffect>());
+    EXPECT_FALSE(objects.front().getComponent<PulseEffect>());
     seconds(2.3);
     EXPECT_NEAR((this->*c.mover).position().x, c.moverIn.x, 1e-5f);
     EXPECT_NEAR((this->*c.mover).position().y, c.moverIn.y, 1e-5f);
     for (const sh::ObjectRef& o : objects) {
         EXPECT_EQ(o.getComponent<StudyRoomDrag>() != nullptr, c.studyDrag) << o.name();
         EXPECT_EQ(o.getComponent<BedroomDrag>() != nullptr, !c.studyDrag) << o.name();
-        EXPECT_TRUE(o.getComponent<ScaleBtnEffect>()) << o.name();
+        EXPECT_TRUE(o.getComponent<PulseEffect>()) << o.name();
     }
     for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();

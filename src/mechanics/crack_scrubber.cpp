@@ -1,4 +1,4 @@
-#include "mechanics/collision_script.h"
+#include "mechanics/crack_scrubber.h"
 
 #include <string>
 #include <vector>
@@ -50,7 +50,7 @@ const std::vector<CrackReaction>& reactions() {
 
 }  // namespace
 
-void CollisionScript::onTriggerContact2D(sh::Collider2D& other) {
+void CrackScrubber::onTriggerContact2D(sh::Collider2D& other) {
     const sh::ObjectRef entering = other.object();
     const std::string enteringName = entering.name();
     engine().log().print("Trigger " + name());
@@ -68,7 +68,7 @@ void CollisionScript::onTriggerContact2D(sh::Collider2D& other) {
     }
 }
 
-void CollisionScript::burst(const char* particleObject) {
+void CrackScrubber::burst(const char* particleObject) {
     const sh::ObjectRef o = engine().find(particleObject);
     auto* system = o ? o.getComponent<sh::ParticleSystem>() : nullptr;
     if (!system) {

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class TimeHandler : public sh::ComponentOf<TimeHandler> {
+class TimeSettings : public sh::ComponentOf<TimeSettings> {
   public:
     static constexpr const char* kTypeName = "TimeHandler";
     template <class V>

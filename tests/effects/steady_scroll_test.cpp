@@ -1,4 +1,4 @@
-#include "effects/scroll_script.h"
+#include "effects/steady_scroll.h"
 
 #include "effects/effects_fixture.h"
 
@@ -12,13 +12,13 @@ struct DriftCase {
     sh::Vec3 afterTwoSeconds;  // from the origin
 };
 
-class ScrollScriptTest : public EffectsTest, public ::testing::WithParamInterface<DriftCase> {};
+class SteadyScrollTest : public EffectsTest, public ::testing::WithParamInterface<DriftCase> {};
 
 // speed × direction per second along the object's own axes, for as long as it runs.
-TEST_P(ScrollScriptTest, DriftsAtConstantVelocity) {
+TEST_P(SteadyScrollTest, DriftsAtConstantVelocity) {
     const DriftCase& c = GetParam();
     obj.setLocalEulerAngles({0, 0, c.zAngle});
-    auto* drift = obj.addComponent<ScrollScript>();
+    auto* drift = obj.addComponent<SteadyScroll>();
     if (c.speed.x != 0 || c.speed.y != 0) {
         drift->speed = c.speed;
         drift->direction = c.direction;
@@ -30,7 +30,7 @@ TEST_P(ScrollScriptTest, DriftsAtConstantVelocity) {
     EXPECT_NEAR(at.z, c.afterTwoSeconds.z, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, ScrollScriptTest,
+INSTANTIATE_TEST_SUITE_P(Effects, SteadyScrollTest,
                          ::testing::Values(DriftCase{"Defaults", {}, {}, 0, {-6, 0, 0}},
                                            DriftCase{"BothAxes", {1, 2}, {0.5f, -1}, 0, {1, -4, 0}},
                                            DriftCase{"AlongOwnAxes", {}, {}, 90, {0, -6, 0}}),

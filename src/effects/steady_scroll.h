@@ -6,7 +6,7 @@
 
 namespace game {
 
-class ScrollScript : public sh::ComponentOf<ScrollScript> {
+class SteadyScroll : public sh::ComponentOf<SteadyScroll> {
   public:
     static constexpr const char* kTypeName = "ScrollScript";
     template <class V>

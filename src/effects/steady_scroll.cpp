@@ -1,10 +1,10 @@
-#include "effects/scroll_script.h"
+#include "effects/steady_scroll.h"
 
 #include "platform/engine/engine.h"
 
 namespace game {
 
-void ScrollScript::update() {
+void SteadyScroll::update() {
     const float dt = float(engine().clock().deltaTime);
     const sh::Vec3 local{speed.x * direction.x * dt, speed.y * direction.y * dt, 0};
     const sh::ObjectRef obj = object();

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class ScaleBtnEffect : public sh::ComponentOf<ScaleBtnEffect> {
+class PulseEffect : public sh::ComponentOf<PulseEffect> {
   public:
     static constexpr const char* kTypeName = "ScaleBtnEffect";
     void start() override;

@@ -1,4 +1,4 @@
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 
 #include "effects/effects_fixture.h"
 #include "platform/paramtween/param_tween.h"
@@ -17,7 +17,7 @@ class ScaleBtnPulseTest : public EffectsTest, public ::testing::WithParamInterfa
 TEST_P(ScaleBtnPulseTest, SwingsBetweenOwnScaleAndNineTenths) {
     const PulseCase& c = GetParam();
     obj.setLocalScale(c.scale);
-    obj.addComponent<ScaleBtnEffect>();
+    obj.addComponent<PulseEffect>();
     engine.step(kFrame);
     run(0.7);
     EXPECT_EQ(obj.localScale(), c.shrunk);
@@ -31,13 +31,13 @@ INSTANTIATE_TEST_SUITE_P(Effects, ScaleBtnPulseTest,
                                            PulseCase{{0.5f, 0.6f, 0.7f}, {0.9f, 0.9f, 0.7f}}));
 
 // The pulse belongs to the object: removing the component alone leaves it running.
-TEST_F(EffectsTest, RemovedScaleBtnEffectPulsesUntilTweensStop) {
-    auto* effect = obj.addComponent<ScaleBtnEffect>();
+TEST_F(EffectsTest, RemovedPulseEffectPulsesUntilTweensStop) {
+    auto* effect = obj.addComponent<PulseEffect>();
     engine.step(kFrame);
     run(0.35);
     effect->destroy();
     run(0.35);
-    EXPECT_EQ(obj.getComponent<ScaleBtnEffect>(), nullptr);
+    EXPECT_EQ(obj.getComponent<PulseEffect>(), nullptr);
     EXPECT_EQ(obj.localScale(), (sh::Vec3{0.9f, 0.9f, 1}));
 
     sh::ptween::stop(obj);
@@ -47,8 +47,8 @@ TEST_F(EffectsTest, RemovedScaleBtnEffectPulsesUntilTweensStop) {
 }
 
 // Placed disabled, the pulse waits until the component is first enabled.
-TEST_F(EffectsTest, DisabledScaleBtnEffectStartsWhenEnabled) {
-    auto* effect = obj.addComponent<ScaleBtnEffect>();
+TEST_F(EffectsTest, DisabledPulseEffectStartsWhenEnabled) {
+    auto* effect = obj.addComponent<PulseEffect>();
     effect->setEnabled(false);
     run(1);
     EXPECT_EQ(sh::ptween::count(obj), 0);

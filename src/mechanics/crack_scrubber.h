@@ -8,14 +8,14 @@
 
 namespace game {
 
-class CollisionScript : public sh::ComponentOf<CollisionScript> {
-public:
+class CrackScrubber : public sh::ComponentOf<CrackScrubber> {
+  public:
     static constexpr const char* kTypeName = "CollisionScript";
     static void lookups(sh::Lookups& l) { l.numbered("crackParticle", 1, 20, "ParticleSystem"); }
 
     void onTriggerContact2D(sh::Collider2D& other) override;
 
-private:
+  private:
     // Plays the particle system of `particleObject` unless it is already playing.
     void burst(const char* particleObject);
 };

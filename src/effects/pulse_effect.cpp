@@ -1,17 +1,17 @@
-#include "effects/scale_btn_effect.h"
+#include "effects/pulse_effect.h"
 
 #include "platform/paramtween/param_tween.h"
 
 namespace game {
 
-void ScaleBtnEffect::start() {
+void PulseEffect::start() {
     sh::ptween::scaleTo(
         object(),
         {{"x", 0.9}, {"y", 0.9}, {"time", 0.7}, {"easetype", "OutSine"}, {"loopType", "pingPong"}});
 }
 
-void ScaleBtnEffect::removeFrom(sh::ObjectRef object) {
-    if (auto* pulse = object.getComponent<ScaleBtnEffect>()) pulse->destroy();
+void PulseEffect::removeFrom(sh::ObjectRef object) {
+    if (auto* pulse = object.getComponent<PulseEffect>()) pulse->destroy();
     sh::ptween::stop(object);
 }
 

@@ -1,4 +1,4 @@
-#include "mechanics/collision_script.h"
+#include "mechanics/crack_scrubber.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@ namespace {
 // A sponge with the trigger, the eleven cracks in a row far from it and the twenty particle
 // objects; moving the sponge onto an object makes the contact.
 class CrackScene {
-public:
+  public:
     CrackScene() {
         sponge = engine.createObject("sponge");
         sponge.setPosition({0, -3, 0});
         auto* trigger = sponge.addComponent<sh::BoxCollider2D>();
         trigger->size = {0.5f, 0.5f};
         trigger->isTrigger = true;
-        sponge.addComponent<CollisionScript>();
+        sponge.addComponent<CrackScrubber>();
         for (int i = 1; i <= 11; ++i) flat("crack" + std::to_string(i), {float(i) - 6, 2, 0});
         for (int i = 1; i <= 20; ++i) {
             auto* p = engine.createObject("crackParticle" + std::to_string(i))
@@ -62,7 +62,7 @@ public:
     sh::ObjectRef sponge;
 };
 
-TEST(CollisionScriptTest, EachCrackBurstsItsParticlesOnce) {
+TEST(CrackScrubberTest, EachCrackBurstsItsParticlesOnce) {
     struct Case {
         const char* crack;
         std::set<int> bursts;
@@ -93,7 +93,7 @@ TEST(CollisionScriptTest, EachCrackBurstsItsParticlesOnce) {
     }
 }
 
-TEST(CollisionScriptTest, AnythingThatEntersIsRemovedButOnlyCracksBurst) {
+TEST(CrackScrubberTest, AnythingThatEntersIsRemovedButOnlyCracksBurst) {
     CrackScene scene;
     scene.flat("pebble", {5, -3, 0});
     scene.scrub("pebble");
@@ -102,7 +102,7 @@ TEST(CollisionScriptTest, AnythingThatEntersIsRemovedButOnlyCracksBurst) {
     EXPECT_TRUE(scene.engine.log().contains("Trigger pebble"));
 }
 
-TEST(CollisionScriptTest, APlayingSystemIsNotRestarted) {
+TEST(CrackScrubberTest, APlayingSystemIsNotRestarted) {
     CrackScene scene;
     scene.particles(6)->play();
     scene.engine.step(1.0 / 60);
@@ -111,7 +111,7 @@ TEST(CollisionScriptTest, APlayingSystemIsNotRestarted) {
     EXPECT_EQ(scene.particles(6)->particles().size(), 5u) << "a restart would burst again";
 }
 
-TEST(CollisionScriptTest, AMissingParticleObjectIsTheScenesFault) {
+TEST(CrackScrubberTest, AMissingParticleObjectIsTheScenesFault) {
     CrackScene scene;
     scene.engine.find("crackParticle2").destroyImmediate();
     scene.scrub("crack1");
