@@ -28,7 +28,8 @@ inline const sh::ComponentRegistry& gameRegistry() {
 // the scene does not load.
 inline std::unique_ptr<sh::Engine> roomEngine(benchmark::State& state, const std::string& scene) {
     const std::string assets = SPARKLE_ASSETS_DIR;
-    auto engine = std::make_unique<sh::Engine>(sh::EngineConfig{.echoLog = false, .registry = &gameRegistry()});
+    auto engine = std::make_unique<sh::Engine>(
+        sh::EngineConfig{.echoLog = false, .registry = &gameRegistry()});
     engine->service<sh::Assets>().setRoot(assets);
     engine->registerScenesFromManifest(assets + "/scenes/scenes.json");
     if (engine->loadSceneNow(scene)) return engine;

@@ -10,7 +10,7 @@
 namespace game {
 
 class AdsCallingScript : public sh::ComponentOf<AdsCallingScript> {
-public:
+  public:
     static constexpr const char* kTypeName = "AdsCallingScript";
     template <class V>
     void fields(V& v) {

@@ -40,7 +40,8 @@ void MobAdsNetwork::handlers(sh::HandlerTable<MobAdsNetwork>& h) {
     h.add("showBanner", &MobAdsNetwork::showBanner);
     h.add("HideBanner", &MobAdsNetwork::HideBanner);
     h.add("ShowInterstitial", &MobAdsNetwork::ShowInterstitial);
-    h.add("LoadInterstitial", static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::LoadInterstitial));
+    h.add("LoadInterstitial",
+          static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::LoadInterstitial));
     h.add("LoadInterstitial",
           static_cast<void (MobAdsNetwork::*)(int32_t)>(&MobAdsNetwork::LoadInterstitial));
     h.add("loadBanner", &MobAdsNetwork::loadBanner);
@@ -53,11 +54,21 @@ sh::CompRef<MobAdsNetwork> MobAdsNetwork::instance(sh::Engine& engine) {
     return engine.service<Shared>().instance;
 }
 
-MobAdsNetwork::Shared& MobAdsNetwork::shared() const { return engine().service<Shared>(); }
-sh::AdSdk& MobAdsNetwork::sdk() const { return engine().service<sh::AdPlatform>().sdk(); }
-sh::BannerAd* MobAdsNetwork::bannerView() const { return shared().bannerView.get(); }
-sh::InterstitialAd* MobAdsNetwork::interstitial() const { return shared().interstitial.get(); }
-sh::RewardedAd* MobAdsNetwork::rewardedAd() const { return shared().rewardedAd.get(); }
+MobAdsNetwork::Shared& MobAdsNetwork::shared() const {
+    return engine().service<Shared>();
+}
+sh::AdSdk& MobAdsNetwork::sdk() const {
+    return engine().service<sh::AdPlatform>().sdk();
+}
+sh::BannerAd* MobAdsNetwork::bannerView() const {
+    return shared().bannerView.get();
+}
+sh::InterstitialAd* MobAdsNetwork::interstitial() const {
+    return shared().interstitial.get();
+}
+sh::RewardedAd* MobAdsNetwork::rewardedAd() const {
+    return shared().rewardedAd.get();
+}
 
 // SDK events reach the service through a handle: if its object is gone, the fault is logged.
 template <class... Args>
@@ -88,7 +99,8 @@ void MobAdsNetwork::start() {
 
 void MobAdsNetwork::InitializeAds() {
     if (initialized) return;
-    const bool consent = engine().prefs().has("ConsentSet") && engine().prefs().get("ConsentSet") == 1;
+    const bool consent =
+        engine().prefs().has("ConsentSet") && engine().prefs().get("ConsentSet") == 1;
     sdk().setMediationConsent(consent);
     sdk().initialize(route(&MobAdsNetwork::HandleInitializationComplete));
 }
@@ -225,14 +237,20 @@ void MobAdsNetwork::RateUs() {
     engine().app().openUrl("market://details?id=" + encodeQueryValue(PackageName));
 }
 
-void MobAdsNetwork::HandleAdLoaded() { engine().log().print("HandleAdLoaded event received"); }
+void MobAdsNetwork::HandleAdLoaded() {
+    engine().log().print("HandleAdLoaded event received");
+}
 
 void MobAdsNetwork::HandleAdFailedToLoad(const std::string& message) {
     engine().log().print("HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void MobAdsNetwork::HandleAdOpened() { engine().log().print("HandleAdOpened event received"); }
-void MobAdsNetwork::HandleAdClosed() { engine().log().print("HandleAdClosed event received"); }
+void MobAdsNetwork::HandleAdOpened() {
+    engine().log().print("HandleAdOpened event received");
+}
+void MobAdsNetwork::HandleAdClosed() {
+    engine().log().print("HandleAdClosed event received");
+}
 
 void MobAdsNetwork::HandleAdLeftApplication() {
     engine().log().print("HandleAdLeftApplication event received");

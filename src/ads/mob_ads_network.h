@@ -16,7 +16,7 @@
 namespace game {
 
 class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
-public:
+  public:
     static constexpr const char* kTypeName = "MobAdsNetwork";
     template <class V>
     void fields(V& v) {
@@ -96,7 +96,7 @@ public:
 
     struct Shared;
 
-private:
+  private:
     Shared& shared() const;
     sh::AdSdk& sdk() const;
     void detachInterstitialEvents();

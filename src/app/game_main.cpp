@@ -71,14 +71,15 @@ int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
         std::fprintf(stderr, "%s: the scene list is missing or unreadable\n", manifest.c_str());
         ++faults;
     }
-    const std::vector<std::string> languages(game::kVoiceLanguages.begin(), game::kVoiceLanguages.end());
+    const std::vector<std::string> languages(game::kVoiceLanguages.begin(),
+                                             game::kVoiceLanguages.end());
     for (const auto& f : files) {
         const auto errors = sh::checkSceneFile(f, {registry, names, assetsDir(o), languages});
         for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
         faults += int(errors.size());
     }
-    std::printf("checked %zu scene file%s: %d fault%s\n", files.size(), files.size() == 1 ? "" : "s",
-                faults, faults == 1 ? "" : "s");
+    std::printf("checked %zu scene file%s: %d fault%s\n", files.size(),
+                files.size() == 1 ? "" : "s", faults, faults == 1 ? "" : "s");
     return faults == 0 ? 0 : 1;
 }
 
@@ -142,7 +143,8 @@ int runGame(const std::vector<std::string>& args) {
                        .services = services,
                        .registry = &registry});
     if (!o.seed)
-        engine.log().print("random seed " + std::to_string(seed) + " (--seed plays this run again)");
+        engine.log().print("random seed " + std::to_string(seed) +
+                           " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = o.noquit;
     const std::string assets = assetsDir(o);
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
@@ -178,10 +180,11 @@ int runGame(const std::vector<std::string>& args) {
         }
         std::optional<sh::script::Player> player;
         if (!o.playPath.empty())
-            player.emplace(engine, script.script,
-                           sh::script::PlayOptions{
-                               .screenshot = [&](const std::string& p) { return window.screenshot(p); },
-                               .requireScreenshots = o.requireScreenshots});
+            player.emplace(
+                engine, script.script,
+                sh::script::PlayOptions{
+                    .screenshot = [&](const std::string& p) { return window.screenshot(p); },
+                    .requireScreenshots = o.requireScreenshots});
         std::optional<sh::script::Monkey> monkey;
         if (o.monkeySeconds) monkey.emplace(engine, double(*o.monkeySeconds), seed, start);
         const uint64_t ran = player   ? window.run([&] { return player->beforeFrame(); })
@@ -189,15 +192,17 @@ int runGame(const std::vector<std::string>& args) {
                                       : window.run();
         if (player && !player->finished()) player->stop("the window closed before this line");
         if (!o.screenshotsDir.empty())
-            if (const std::string why = window.screenshot(engine.activeSceneName() + ".png"); !why.empty())
+            if (const std::string why = window.screenshot(engine.activeSceneName() + ".png");
+                !why.empty())
                 engine.log().error("last frame: " + why);
         const auto firstFrameMs =
             std::chrono::duration<double, std::milli>(window.firstFrameAt() - started).count();
-        std::printf("ran scene '%s' in a window (%s renderer) for %llu frames, the first drawn %.0f ms "
-                    "after start: %zu log lines, %zu errors\n",
-                    engine.activeSceneName().c_str(), window.rendererName().c_str(),
-                    static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0,
-                    engine.log().written(), engine.log().errorCount());
+        std::printf(
+            "ran scene '%s' in a window (%s renderer) for %llu frames, the first drawn %.0f ms "
+            "after start: %zu log lines, %zu errors\n",
+            engine.activeSceneName().c_str(), window.rendererName().c_str(),
+            static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0, engine.log().written(),
+            engine.log().errorCount());
         if (monkey)
             std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
                          static_cast<unsigned long long>(seed));
@@ -208,10 +213,11 @@ int runGame(const std::vector<std::string>& args) {
     sh::HeadlessDrawing drawing(engine, o.screenshotsDir);
     std::optional<sh::script::Player> player;
     if (!o.playPath.empty())
-        player.emplace(engine, script.script,
-                       sh::script::PlayOptions{
-                           .screenshot = [&](const std::string& p) { return drawing.screenshot(p); },
-                           .requireScreenshots = o.requireScreenshots});
+        player.emplace(
+            engine, script.script,
+            sh::script::PlayOptions{
+                .screenshot = [&](const std::string& p) { return drawing.screenshot(p); },
+                .requireScreenshots = o.requireScreenshots});
     std::optional<sh::script::Monkey> monkey;
     if (o.monkeySeconds) monkey.emplace(engine, double(*o.monkeySeconds), seed, start);
     // A play or a monkey runs as long as it needs; --frames then only caps it.
@@ -220,16 +226,18 @@ int runGame(const std::vector<std::string>& args) {
         : monkey ? sh::script::monkeyHeadless(engine, *monkey, o.frames.value_or(UINT64_MAX))
                  : sh::runHeadless(engine, o.frames.value_or(600));
     if (!o.screenshotsDir.empty())
-        if (const std::string why = drawing.screenshot(engine.activeSceneName() + ".png"); !why.empty())
+        if (const std::string why = drawing.screenshot(engine.activeSceneName() + ".png");
+            !why.empty())
             engine.log().error("last frame: " + why);
-    std::printf("ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
-                "%zu log lines, %zu errors\n",
-                engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran),
-                engine.clock().time, engine.objectCount(), engine.log().written(),
-                engine.log().errorCount());
+    std::printf(
+        "ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
+        "%zu log lines, %zu errors\n",
+        engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran), engine.clock().time,
+        engine.objectCount(), engine.log().written(), engine.log().errorCount());
     if (o.dump) std::printf("%s\n", sh::dumpScene(engine).dump(2).c_str());
-    if (monkey) std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
-                             static_cast<unsigned long long>(seed));
+    if (monkey)
+        std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
+                     static_cast<unsigned long long>(seed));
     if (player && !reportPlay(*player)) return 1;
     return engine.log().errorCount() == 0 ? 0 : 1;
 }

@@ -91,9 +91,12 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
                 r.error = a + " needs a whole number, not '" + v + "'";
                 return r;
             }
-            if (a == "--frames") o.frames = n;
-            else if (a == "--monkey") o.monkeySeconds = n;
-            else o.seed = n;
+            if (a == "--frames")
+                o.frames = n;
+            else if (a == "--monkey")
+                o.monkeySeconds = n;
+            else
+                o.seed = n;
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return r;
         } else if (a == "--log") {
@@ -113,7 +116,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             if (!value(o.screenshotsDir)) return r;
         } else if (a == "--check") {
             o.check = true;
-            while (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.checkFiles.push_back(args[++i]);
+            while (i + 1 < args.size() && !args[i + 1].starts_with("--"))
+                o.checkFiles.push_back(args[++i]);
         } else if (a == "--play") {
             if (!value(o.playPath)) return r;
         } else if (a == "--require-screenshots") {
@@ -139,7 +143,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             return r;
         }
     }
-    if (o.monkeySeconds && !o.playPath.empty()) r.error = "--monkey and --play each drive the game: give one";
+    if (o.monkeySeconds && !o.playPath.empty())
+        r.error = "--monkey and --play each drive the game: give one";
     return r;
 }
 

@@ -15,22 +15,22 @@ struct Options {
     bool headless = false;
     std::optional<uint64_t> frames;
     std::optional<uint64_t> seed;  // none: a fresh seed from the system at every launch
-    std::string prefsPath;  // "" means the user's data folder
+    std::string prefsPath;         // "" means the user's data folder
     std::string logPath;
-    std::string scene;      // "" means the first scene of the list
+    std::string scene;  // "" means the first scene of the list
     bool check = false;
     std::vector<std::string> checkFiles;
-    std::string assetsDir;  // "" means the folder the build was made from
+    std::string assetsDir;       // "" means the folder the build was made from
     std::string screenshotsDir;  // where screenshots go; headless runs also leave their last frame
-    std::string playPath;   // a play script (docs/script.md) that drives the run; "" plays none
-    bool requireScreenshots = false;  // a screenshot line that cannot be taken fails the play
+    std::string playPath;  // a play script (docs/script.md) that drives the run; "" plays none
+    bool requireScreenshots = false;        // a screenshot line that cannot be taken fails the play
     std::optional<uint64_t> monkeySeconds;  // --monkey: random play for this long
-    bool dump = false;      // print the live scene as JSON at the end of the run
+    bool dump = false;                      // print the live scene as JSON at the end of the run
     bool help = false;
     bool version = false;
     std::optional<bool> fullscreen;  // none: a window (--fullscreen, --windowed, "fullscreen")
-    bool noquit = false;  // the exit dialog never opens; only the window's close ends the game
-    bool sound = true;    // false: --nosound or "nosound", the game runs silent
+    bool noquit = false;     // the exit dialog never opens; only the window's close ends the game
+    bool sound = true;       // false: --nosound or "nosound", the game runs silent
     bool fixedStep = false;  // --fixed-step: window frames of 1/60 s, no vsync or cap (benchmarks)
     bool pictureCache = true;  // false: --no-cache, no rasterised picture is kept between runs
     std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable

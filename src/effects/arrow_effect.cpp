@@ -6,8 +6,7 @@ namespace game {
 
 void ArrowEffect::start() {
     sh::ptween::scaleTo(
-        object(),
-        {{"x", 0.98}, {"loopType", "pingPong"}, {"speed", 0.1}, {"easeType", "Linear"}});
+        object(), {{"x", 0.98}, {"loopType", "pingPong"}, {"speed", 0.1}, {"easeType", "Linear"}});
 }
 
 }  // namespace game

@@ -8,8 +8,7 @@ namespace game {
 void ButtonEffect::start() {
     turnAboutOwnZ(object(), 5);
     sh::ptween::rotateTo(
-        object(),
-        {{"z", -5.0}, {"loopType", "pingPong"}, {"speed", 45.0}, {"easeType", "Linear"}});
+        object(), {{"z", -5.0}, {"loopType", "pingPong"}, {"speed", 45.0}, {"easeType", "Linear"}});
 }
 
 }  // namespace game

@@ -16,10 +16,10 @@ sh::Sequence SlideEffect::slideSteps() {
     isSlideEffectDone(engine()) = false;
     co_await sh::Seconds{0.5};
     sh::ptween::rotateTo(object(), {{axis, angle},
-                                        {"time", time},
-                                        {"speed", speed},
-                                        {"onComplete", "rotateDone"},
-                                        {"onCompleteTarget", object()}});
+                                    {"time", time},
+                                    {"speed", speed},
+                                    {"onComplete", "rotateDone"},
+                                    {"onCompleteTarget", object()}});
     co_await sh::Seconds{time};
     if (auto* first = object().getComponent<SlideEffect>()) first->destroy();
 }

@@ -10,7 +10,7 @@
 namespace game {
 
 class Drag : public sh::ComponentOf<Drag>, public DragNotifications {
-public:
+  public:
     static constexpr const char* kTypeName = "Drag";
     static void lookups(sh::Lookups& l) { l.mainCamera(); }
 
@@ -21,7 +21,7 @@ public:
     void onPointerDrag() override;
     void onPointerUp() override;
 
-private:
+  private:
     // The pointer's world point through the main camera; none (logged) without a camera.
     std::optional<sh::Vec3> pointerWorldPoint() const;
 

@@ -10,23 +10,28 @@
 namespace game {
 
 class DragNotifications {
-public:
+  public:
     using Action = std::function<void()>;
     using ActionId = sh::EventList<>::Id;
     enum class Notification { Down, Move, Up };
 
-    ActionId attach(Notification when, Action action) { return list(when).subscribe(std::move(action)); }
+    ActionId attach(Notification when, Action action) {
+        return list(when).subscribe(std::move(action));
+    }
     void detach(Notification when, ActionId id) { list(when).unsubscribe(id); }
 
-protected:
+  protected:
     void raise(Notification when) { list(when).raise(); }
 
-private:
+  private:
     sh::EventList<>& list(Notification when) {
         switch (when) {
-            case Notification::Down: return ActionDownEvent_;
-            case Notification::Move: return ActionMoveEvent_;
-            case Notification::Up: break;
+            case Notification::Down:
+                return ActionDownEvent_;
+            case Notification::Move:
+                return ActionMoveEvent_;
+            case Notification::Up:
+                break;
         }
         return ActionUpEvent_;
     }

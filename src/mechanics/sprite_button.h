@@ -20,7 +20,7 @@
 namespace game {
 
 class SpriteButton : public sh::ComponentOf<SpriteButton> {
-public:
+  public:
     static constexpr const char* kTypeName = "SpriteButton";
     template <class V>
     void fields(V& v) {
@@ -84,7 +84,7 @@ public:
     void onEnable() override;
     void update() override;
 
-private:
+  private:
     sh::Sequence coHandleButtonPress(int32_t fingerId);
     sh::Sequence coScale(sh::Vec3 defaultScale, float startScale, float endScale);
     sh::Sequence LocalWaitForSeconds(float seconds);

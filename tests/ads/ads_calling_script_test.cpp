@@ -8,7 +8,7 @@ namespace {
 // The panel as its scene has it: the script and two text labels, its buttons calling handlers
 // by name.
 class AdPanel : public AdsFixture {
-protected:
+  protected:
     void SetUp() override {
         useMode(sh::AdFillMode::Fill);
         makeService();
@@ -68,7 +68,9 @@ TEST_F(AdPanel, ClosingTheRewardedAdEarlyChangesNeitherCounter) {
 
 TEST_F(AdPanel, BannerAndInterstitialButtonsReachTheService) {
     press("InitializeAds");
-    runUntil([&] { return ads().interstitial() && ads().interstitial()->isLoaded() && !sdk->overlays().empty(); });
+    runUntil([&] {
+        return ads().interstitial() && ads().interstitial()->isLoaded() && !sdk->overlays().empty();
+    });
     press("HideBanner");
     EXPECT_TRUE(sdk->overlays().empty());
     press("ShowBanner");

@@ -15,7 +15,7 @@
 namespace game::test {
 
 class AdsFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60;
 
     std::shared_ptr<sh::RecordedServices> device = std::make_shared<sh::RecordedServices>();
@@ -23,7 +23,8 @@ protected:
     sh::SimulatedAdSdk* sdk = nullptr;
 
     void useMode(std::optional<sh::AdFillMode> mode) {
-        auto made = std::make_unique<sh::SimulatedAdSdk>(engine, sh::SimulatedAdConfig{.mode = mode});
+        auto made =
+            std::make_unique<sh::SimulatedAdSdk>(engine, sh::SimulatedAdConfig{.mode = mode});
         sdk = made.get();
         engine.service<sh::AdPlatform>().install(std::move(made));
     }
@@ -53,8 +54,9 @@ protected:
     // Log lines from line `from` on that contain `part`.
     size_t logLinesWith(std::string_view part, size_t from = 0) {
         const auto& lines = engine.log().lines();
-        return size_t(std::count_if(lines.begin() + long(from), lines.end(),
-                                    [&](const sh::LogLine& l) { return l.text.find(part) != std::string::npos; }));
+        return size_t(std::count_if(
+            lines.begin() + long(from), lines.end(),
+            [&](const sh::LogLine& l) { return l.text.find(part) != std::string::npos; }));
     }
     // A press on the centre of the shown ad's close button.
     void pressClose() {

@@ -11,7 +11,7 @@ using sh::AdKind;
 using Strings = std::vector<std::string>;
 
 class AdService : public AdsFixture {
-protected:
+  protected:
     void SetUp() override { useMode(sh::AdFillMode::Fill); }
     MobAdsNetwork& initialised(std::vector<std::string> units = {"int-0", "int-1", "int-2"}) {
         MobAdsNetwork& s = makeService(std::move(units));
@@ -45,10 +45,13 @@ TEST_F(AdService, InterstitialsRotateThroughThreeUnitsOnLoadCloseAndFailure) {
     s.LoadInterstitial();
     const double failingFrom = sdk->requests().back().realTime;
     runUntil([&] { return requestCount(AdKind::Interstitial) == 5; });
-    EXPECT_EQ(requestedUnits(AdKind::Interstitial), (Strings{"int-0", "int-1", "int-2", "int-0", "int-1"}));
-    EXPECT_NEAR(sdk->requests().back().realTime - failingFrom, 5.0, kFrame);  // at the failure, no delay
-    EXPECT_TRUE(engine.log().contains(
-        "HandleInterstitialFailedToLoad event received with message: Network error: the request timed out"));
+    EXPECT_EQ(requestedUnits(AdKind::Interstitial),
+              (Strings{"int-0", "int-1", "int-2", "int-0", "int-1"}));
+    EXPECT_NEAR(sdk->requests().back().realTime - failingFrom, 5.0,
+                kFrame);  // at the failure, no delay
+    EXPECT_TRUE(
+        engine.log().contains("HandleInterstitialFailedToLoad event received with message: Network "
+                              "error: the request timed out"));
     EXPECT_EQ(s.interstitialCounter, 1);
 }
 
@@ -58,8 +61,11 @@ TEST_F(AdService, AnIndexOutsideTheListMovesTheRotationOn) {
         int32_t id;
         std::string unit;
     };
-    const Case cases[] = {{0, -1, "int-1"}, {0, 3, "int-1"}, {2, INT_MAX, "int-0"},
-                          {INT_MAX, 7, "int-0"}, {-9, -1, "int-0"}};
+    const Case cases[] = {{0, -1, "int-1"},
+                          {0, 3, "int-1"},
+                          {2, INT_MAX, "int-0"},
+                          {INT_MAX, 7, "int-0"},
+                          {-9, -1, "int-0"}};
     MobAdsNetwork& s = initialised();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.counter) + " / " + std::to_string(c.id));
@@ -103,7 +109,8 @@ TEST_F(AdService, RewardedThatFailsToShowRunsTheFailActionAndReloads) {
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(requestCount(AdKind::Rewarded), 2u);
     EXPECT_EQ(engine.log().lines().back().text,
-              "RewardedAdFailedToShow event received with message: Another full-screen ad is already showing");
+              "RewardedAdFailedToShow event received with message: Another full-screen ad is "
+              "already showing");
 }
 
 TEST_F(AdService, RewardedNotReadyFailsAtOnceAndALaterCallCanSucceed) {
@@ -268,10 +275,12 @@ TEST_F(AdService, OfflineRetriesAtTheSdkPaceWithoutSpinning) {
     EXPECT_GE(requestCount(AdKind::Rewarded), 11u);
     EXPECT_LE(requestCount(AdKind::Rewarded), 12u);
     EXPECT_EQ(requestCount(AdKind::Banner), 1u);
-    EXPECT_TRUE(engine.log().contains(
-        "RewardedAdFailedToLoad event received with message: Network error: the request timed out"));
-    EXPECT_TRUE(engine.log().contains(
-        "HandleFailedToReceiveAd event received with message: Network error: the request timed out"));
+    EXPECT_TRUE(
+        engine.log().contains("RewardedAdFailedToLoad event received with message: Network error: "
+                              "the request timed out"));
+    EXPECT_TRUE(
+        engine.log().contains("HandleFailedToReceiveAd event received with message: Network error: "
+                              "the request timed out"));
 }
 
 TEST_F(AdService, RateUsOpensTheStorePageWithThePackageAsAQueryValue) {

@@ -28,7 +28,8 @@ struct History {
 TEST(AdPanel, CountersFollowRewardsAndFailuresAndInitialiseResetsOnlyTheLabels) {
     sh::Engine engine({.echoLog = false, .registry = &e2e::gameRegistry()});
     bool listed = false;
-    const auto& ads = e2e::setUpGame(engine, listed, sh::SimulatedAdConfig{.mode = sh::AdFillMode::Fill});
+    const auto& ads =
+        e2e::setUpGame(engine, listed, sh::SimulatedAdConfig{.mode = sh::AdFillMode::Fill});
     ASSERT_TRUE(listed);
     ASSERT_TRUE(engine.loadSceneNow("AdTest"));
 

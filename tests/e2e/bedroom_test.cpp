@@ -8,10 +8,10 @@
 
 #include "game_run.h"
 #include "platform/paramtween/param_tween.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
+#include "rooms/bedroom/bedroom_drag.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string stages(const std::vector<std::string>& names) {
 
 // The gates between the stages, checked between lines a finger plays.
 class BedroomGates : public ::testing::Test {
-protected:
+  protected:
     BedroomGates() : engine({.echoLog = false, .registry = &e2e::gameRegistry()}) {
         bool listed = false;
         e2e::setUpGame(engine, listed);
@@ -37,7 +37,9 @@ protected:
         sh::script::playHeadless(engine, player, 60 * 120);
         ASSERT_FALSE(player.failed()) << player.failure();
     }
-    static bool draggable(sh::ObjectRef o) { return o.getComponent<game::BedroomDrag>() != nullptr; }
+    static bool draggable(sh::ObjectRef o) {
+        return o.getComponent<game::BedroomDrag>() != nullptr;
+    }
 
     sh::Engine engine;
 };

@@ -2,13 +2,13 @@
 // The game set up as the program sets it up, for whole-game tests: every component class, the
 // assets folder, the simulated ad SDK and the scene list.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "app/components.h"
 #include "platform/ads/ad_platform.h"
@@ -32,7 +32,8 @@ inline const sh::ComponentRegistry& gameRegistry() {
 
 // Points the engine at the game's assets and scene list and installs the simulated ad SDK, which
 // it returns. Returns false from `ok` when the scene list cannot be read.
-inline const sh::SimulatedAdSdk& setUpGame(sh::Engine& engine, bool& ok, sh::SimulatedAdConfig ads = {}) {
+inline const sh::SimulatedAdSdk& setUpGame(sh::Engine& engine, bool& ok,
+                                           sh::SimulatedAdConfig ads = {}) {
     const std::string assets = SPARKLE_ASSETS_DIR;
     engine.service<sh::Assets>().setRoot(assets);
     auto sdk = std::make_unique<sh::SimulatedAdSdk>(engine, ads);

@@ -36,7 +36,7 @@ struct SoundRecorder : sh::AudioDevice {
 
 // The handlers a button calls, with and without a number.
 class Room : public sh::ComponentOf<Room> {
-public:
+  public:
     static constexpr const char* kTypeName = "Room";
     static void handlers(sh::HandlerTable<Room>& h) {
         h.add("TapDown", &Room::tapDown);
@@ -60,7 +60,7 @@ public:
 };
 
 class ButtonScene : public ::testing::Test {
-protected:
+  protected:
     ButtonScene() {
         engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
         engine.service<sh::SpriteCollections>().define("buttons", {"up", "down", "pressed"});

@@ -10,7 +10,7 @@ namespace game::test {
 namespace {
 
 class DragTest : public ButtonScene {
-protected:
+  protected:
     DragTest() {
         item = engine.createObject("item");
         item.setPosition({1, 1, 0.5f});

@@ -10,10 +10,12 @@ namespace sh {
 
 template <class... Args>
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
-    void attach(const void* owner, Handler handler) { handlers_.push_back({owner, std::move(handler)}); }
+    void attach(const void* owner, Handler handler) {
+        handlers_.push_back({owner, std::move(handler)});
+    }
     // Removes every handler `owner` attached.
     void detach(const void* owner) {
         std::erase_if(handlers_, [owner](const Entry& e) { return e.owner == owner; });
@@ -26,7 +28,7 @@ public:
         for (const Entry& e : snapshot) e.handler(args...);
     }
 
-private:
+  private:
     struct Entry {
         const void* owner;
         Handler handler;

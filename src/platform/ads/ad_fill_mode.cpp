@@ -3,17 +3,22 @@
 namespace sh {
 
 std::optional<AdFillMode> parseAdFillMode(std::string_view text) {
-    for (AdFillMode m : {AdFillMode::Fill, AdFillMode::NoFill, AdFillMode::Offline, AdFillMode::Flaky})
+    for (AdFillMode m :
+         {AdFillMode::Fill, AdFillMode::NoFill, AdFillMode::Offline, AdFillMode::Flaky})
         if (text == toString(m)) return m;
     return std::nullopt;
 }
 
 const char* toString(AdFillMode mode) {
     switch (mode) {
-        case AdFillMode::Fill: return "fill";
-        case AdFillMode::NoFill: return "nofill";
-        case AdFillMode::Offline: return "offline";
-        case AdFillMode::Flaky: return "flaky";
+        case AdFillMode::Fill:
+            return "fill";
+        case AdFillMode::NoFill:
+            return "nofill";
+        case AdFillMode::Offline:
+            return "offline";
+        case AdFillMode::Flaky:
+            return "flaky";
     }
     return "?";
 }

@@ -10,13 +10,13 @@
 namespace sh {
 
 class AdPlatform : public EngineService {
-public:
+  public:
     explicit AdPlatform(Engine& engine) : engine_(engine) {}
     AdSdk& sdk();
     // Replaces the SDK; install before any ad is made (the old one's ads go quiet).
     void install(std::unique_ptr<AdSdk> sdk) { sdk_ = std::move(sdk); }
 
-private:
+  private:
     Engine& engine_;
     std::unique_ptr<AdSdk> sdk_;
 };

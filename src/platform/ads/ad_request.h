@@ -19,7 +19,7 @@ struct AdRequest {
 };
 
 class AdRequestBuilder {
-public:
+  public:
     AdRequestBuilder& addKeyword(std::string keyword) {
         request_.keywords.push_back(std::move(keyword));
         return *this;
@@ -38,11 +38,12 @@ public:
     }
     AdRequest build() const { return request_; }
 
-private:
+  private:
     AdRequest request_;
 };
 
-// One line for the SDK's log: "keywords=[game] extras={npa=1} childDirected=yes maxContentRating=G".
+// One line for the SDK's log: "keywords=[game] extras={npa=1} childDirected=yes
+// maxContentRating=G".
 std::string describe(const AdRequest& request);
 
 }  // namespace sh

@@ -36,7 +36,7 @@ struct AdViewEvents {
 };
 
 class BannerAd : public AdViewEvents {
-public:
+  public:
     virtual ~BannerAd() = default;
     virtual void loadAd(const AdRequest& request) = 0;
     // A loaded banner is visible unless hidden.
@@ -47,7 +47,7 @@ public:
 };
 
 class InterstitialAd : public AdViewEvents {
-public:
+  public:
     virtual ~InterstitialAd() = default;
     virtual void loadAd(const AdRequest& request) = 0;
     // Loaded and not yet shown: an interstitial is shown once.
@@ -57,7 +57,7 @@ public:
 };
 
 class RewardedAd {
-public:
+  public:
     virtual ~RewardedAd() = default;
     virtual void loadAd(const AdRequest& request) = 0;
     virtual bool isLoaded() const = 0;
@@ -72,7 +72,7 @@ public:
 };
 
 class AdSdk {
-public:
+  public:
     virtual ~AdSdk() = default;
     // Consent of the mediation partner network, read when initialising.
     virtual void setMediationConsent(bool consent) = 0;

@@ -16,7 +16,7 @@
 namespace sh {
 
 class Animator : public ComponentOf<Animator> {
-public:
+  public:
     static constexpr const char* kTypeName = "Animator";
     template <class V>
     void fields(V& v) {
@@ -57,7 +57,7 @@ public:
     // For the scene checker: the faults of the keys and the sprites they name.
     static void check(const Animator& animator, ComponentCheck& out);
 
-private:
+  private:
     void parse();
     void apply();
 

@@ -11,7 +11,7 @@ namespace sh {
 enum class Reachability { NotReachable, ViaCarrierNetwork, ViaLocalAreaNetwork };
 
 class AppServices {
-public:
+  public:
     virtual ~AppServices() = default;
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class RecordedServices final : public AppServices {
-public:
+  public:
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void quit() override { quitRequested = true; }
     Reachability reachability() const override { return network; }

@@ -9,7 +9,7 @@
 namespace sh {
 
 class Assets : public EngineService {
-public:
+  public:
     void setRoot(std::string root) { root_ = std::move(root); }
     const std::string& root() const { return root_; }
     std::string spritesDir() const { return root_ + "/sprites"; }
@@ -20,7 +20,7 @@ public:
     // With a language, its folder (sounds/de/) is searched first: the voices live there.
     std::string soundFile(const std::string& name, const std::string& language = "") const;
 
-private:
+  private:
     std::string root_ = ".";
 };
 

@@ -28,15 +28,20 @@ void AudioSource::playOneShot(const std::string& oneShotClip, float volumeScale)
     if (oneShotClip.empty()) return;
     AudioSystem& audio = engine().service<AudioSystem>();
     std::erase_if(oneShots_, [&](uint32_t v) { return !audio.playing(v); });
-    if (const uint32_t v = audio.start(oneShotClip, volume * volumeScale, false, true)) oneShots_.push_back(v);
+    if (const uint32_t v = audio.start(oneShotClip, volume * volumeScale, false, true))
+        oneShots_.push_back(v);
 }
 
 void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
-void AudioSource::onDestroy() { stop(); }
+void AudioSource::onDestroy() {
+    stop();
+}
 
 }  // namespace sh

@@ -11,7 +11,7 @@
 namespace sh {
 
 class AudioSource : public ComponentOf<AudioSource> {
-public:
+  public:
     static constexpr const char* kTypeName = "AudioSource";
     template <class V>
     void fields(V& v) {
@@ -40,7 +40,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     uint32_t voice_ = 0;
     std::vector<uint32_t> oneShots_;
 };

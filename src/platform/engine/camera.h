@@ -15,7 +15,7 @@ struct Ray {
 };
 
 class Camera : public ComponentOf<Camera> {
-public:
+  public:
     static constexpr const char* kTypeName = "Camera";
     template <class V>
     void fields(V& v) {

@@ -15,13 +15,16 @@ uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-uint64_t le64(const unsigned char* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
+uint64_t le64(const unsigned char* p) {
+    return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32;
+}
 
 double wavLength(const std::vector<unsigned char>& b) {
     uint32_t byteRate = 0;
     for (size_t at = 12; at + 8 <= b.size();) {
         const uint32_t size = le32(&b[at + 4]);
-        if (std::memcmp(&b[at], "fmt ", 4) == 0 && at + 8 + 12 <= b.size()) byteRate = le32(&b[at + 16]);
+        if (std::memcmp(&b[at], "fmt ", 4) == 0 && at + 8 + 12 <= b.size())
+            byteRate = le32(&b[at + 16]);
         // A data chunk may claim more than the file holds (streamed writers); trust the file.
         if (std::memcmp(&b[at], "data", 4) == 0 && byteRate > 0) {
             const size_t held = std::min<size_t>(size, b.size() - at - 8);
@@ -56,7 +59,8 @@ double clipLengthSeconds(const std::string& path) {
 }
 
 double clipLengthSeconds(const std::vector<unsigned char>& b) {
-    if (b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 && std::memcmp(&b[8], "WAVE", 4) == 0)
+    if (b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 &&
+        std::memcmp(&b[8], "WAVE", 4) == 0)
         return wavLength(b);
     if (b.size() >= 27 && std::memcmp(b.data(), "OggS", 4) == 0) return oggLength(b);
     return -1;

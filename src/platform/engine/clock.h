@@ -6,11 +6,11 @@
 namespace sh {
 
 struct Clock {
-    double time = 0;          // game seconds since start
-    double deltaTime = 0;     // game seconds of this frame
-    double realTime = 0;      // real seconds since start (the headless runner steps it too)
+    double time = 0;       // game seconds since start
+    double deltaTime = 0;  // game seconds of this frame
+    double realTime = 0;   // real seconds since start (the headless runner steps it too)
     double realDelta = 0;
-    uint64_t frame = 0;       // 1 in the first frame
+    uint64_t frame = 0;  // 1 in the first frame
     double timeScale = 1;
 
     void advance(double realSeconds) {

@@ -26,7 +26,7 @@ class Collider;
 class Collider2D;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -73,7 +73,7 @@ public:
     virtual void onTriggerContact(Collider& /*other*/) {}
     virtual void onTriggerContact2D(Collider2D& /*other*/) {}
 
-private:
+  private:
     friend class Engine;
     friend class CompRefBase;
     Engine* engine_ = nullptr;
@@ -91,7 +91,7 @@ private:
 
 // Handle to a component, with the same rules as ObjectRef: a dead handle is none.
 class CompRefBase {
-public:
+  public:
     CompRefBase() = default;
     explicit CompRefBase(const Component* c);
     Component* getBase() const;
@@ -100,11 +100,11 @@ public:
     ObjectRef object() const;
     void reset() { *this = CompRefBase(); }
 
-protected:
+  protected:
     // Logs one error naming the object (or "none") when the component is gone.
     void reportMissing(const char* typeName, const char* operation) const;
 
-private:
+  private:
     Engine* engine_ = nullptr;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
@@ -113,7 +113,7 @@ private:
 
 template <class T>
 class CompRef : public CompRefBase {
-public:
+  public:
     CompRef() = default;
     CompRef(const T* c) : CompRefBase(c) {}  // NOLINT: implicit, like a pointer
     T* get() const { return static_cast<T*>(getBase()); }

@@ -21,15 +21,15 @@ struct DrawItem {
     Kind kind = Kind::Sprite;
     int layer = 0;
     int order = 0;
-    Vec2 center;     // world units
-    Vec2 size;       // world units, always positive
+    Vec2 center;         // world units
+    Vec2 size;           // world units, always positive
     float rotation = 0;  // degrees, counter-clockwise
     bool flipX = false, flipY = false;
     Color color;
     std::string picture;  // sprite asset name, or particle shape ("shape:star") when no sprite
     bool tiled = false;
-    Vec2 textureOffset;   // for tiled pictures, in texture widths
-    std::string text;     // Kind::Text
+    Vec2 textureOffset;  // for tiled pictures, in texture widths
+    std::string text;    // Kind::Text
 };
 
 // Fills `out` (cleared first) with the frame's items in drawing order. Unknown sorting layers are

@@ -12,7 +12,7 @@ namespace sh {
 
 template <class... Args>
 class EventList {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
     using Id = uint32_t;
 
@@ -37,7 +37,7 @@ public:
             if (e.callback) e.callback(args...);
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         Callback callback;

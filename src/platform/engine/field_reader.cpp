@@ -73,31 +73,43 @@ void FieldReader::visit(const char* name, FieldRef field) {
         [&](auto&& f) {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, bool*>) {
-                if (v.is_boolean()) *f = v.get<bool>();
-                else fail("expected true or false");
+                if (v.is_boolean())
+                    *f = v.get<bool>();
+                else
+                    fail("expected true or false");
             } else if constexpr (std::is_same_v<F, int32_t*>) {
                 if (!readInt(v, *f)) fail("expected a 32-bit integer");
             } else if constexpr (std::is_same_v<F, float*>) {
                 if (!readFloat(v, *f)) fail("expected a number");
             } else if constexpr (std::is_same_v<F, double*>) {
-                if (v.is_number()) *f = v.get<double>();
-                else fail("expected a number");
+                if (v.is_number())
+                    *f = v.get<double>();
+                else
+                    fail("expected a number");
             } else if constexpr (std::is_same_v<F, std::string*>) {
-                if (v.is_string()) *f = v.get<std::string>();
-                else fail("expected a string");
+                if (v.is_string())
+                    *f = v.get<std::string>();
+                else
+                    fail("expected a string");
             } else if constexpr (std::is_same_v<F, Vec2*>) {
                 float d[2] = {0, 0};
-                if (readVec(v, d, 2, 2)) *f = {d[0], d[1]};
-                else fail("expected [x, y]");
+                if (readVec(v, d, 2, 2))
+                    *f = {d[0], d[1]};
+                else
+                    fail("expected [x, y]");
             } else if constexpr (std::is_same_v<F, Vec3*>) {
                 float d[3] = {0, 0, 0};
-                if (readVec(v, d, 2, 3)) *f = {d[0], d[1], d[2]};
-                else fail("expected [x, y, z]");
+                if (readVec(v, d, 2, 3))
+                    *f = {d[0], d[1], d[2]};
+                else
+                    fail("expected [x, y, z]");
             } else if constexpr (std::is_same_v<F, Color*>) {
                 if (!readColor(v, *f)) fail("expected [r, g, b, a] or \"#rrggbb\"");
             } else if constexpr (std::is_same_v<F, ObjectRef*>) {
-                if (v.is_null()) *f = ObjectRef{};
-                else if (!v.is_string()) fail("expected an object path");
+                if (v.is_null())
+                    *f = ObjectRef{};
+                else if (!v.is_string())
+                    fail("expected an object path");
                 else if (!resolver_.object(v.get<std::string>(), f))
                     fail("no object at '" + v.get<std::string>() + "'");
             } else if constexpr (std::is_same_v<F, std::vector<ObjectRef>*>) {
@@ -105,9 +117,11 @@ void FieldReader::visit(const char* name, FieldRef field) {
                 f->assign(v.size(), ObjectRef{});
                 for (size_t i = 0; i < v.size(); ++i) {
                     if (v[i].is_null()) continue;
-                    if (!v[i].is_string()) fail("entry " + std::to_string(i) + ": expected an object path");
+                    if (!v[i].is_string())
+                        fail("entry " + std::to_string(i) + ": expected an object path");
                     else if (!resolver_.object(v[i].get<std::string>(), &(*f)[i]))
-                        fail("entry " + std::to_string(i) + ": no object at '" + v[i].get<std::string>() + "'");
+                        fail("entry " + std::to_string(i) + ": no object at '" +
+                             v[i].get<std::string>() + "'");
                 }
             } else if constexpr (std::is_same_v<F, std::vector<std::string>*>) {
                 if (!v.is_array()) return fail("expected a list of strings");
@@ -133,8 +147,10 @@ void FieldReader::visit(const char* name, FieldRef field) {
                     f->push_back(x);
                 }
             } else if constexpr (std::is_same_v<F, CompRefField>) {
-                if (v.is_null()) *f.ref = CompRefBase{};
-                else if (!v.is_string()) fail("expected an object path");
+                if (v.is_null())
+                    *f.ref = CompRefBase{};
+                else if (!v.is_string())
+                    fail("expected an object path");
                 else if (!resolver_.component(v.get<std::string>(), *f.type, f.ref))
                     fail("no " + f.type->name + " at '" + v.get<std::string>() + "'");
             } else if constexpr (std::is_same_v<F, CompListField>) {
@@ -142,8 +158,10 @@ void FieldReader::visit(const char* name, FieldRef field) {
                 f.resize(f.list, v.size());
                 for (size_t i = 0; i < v.size(); ++i) {
                     if (v[i].is_null()) continue;
-                    if (!v[i].is_string()) fail("entry " + std::to_string(i) + ": expected an object path");
-                    else if (!resolver_.component(v[i].get<std::string>(), *f.type, &f.at(f.list, i)))
+                    if (!v[i].is_string())
+                        fail("entry " + std::to_string(i) + ": expected an object path");
+                    else if (!resolver_.component(v[i].get<std::string>(), *f.type,
+                                                  &f.at(f.list, i)))
                         fail("entry " + std::to_string(i) + ": no " + f.type->name + " at '" +
                              v[i].get<std::string>() + "'");
                 }

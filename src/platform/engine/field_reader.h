@@ -12,7 +12,7 @@
 namespace sh {
 
 class ReferenceResolver {
-public:
+  public:
     virtual ~ReferenceResolver() = default;
     // Whether an object exists at the path; `out` receives it when resolving for real.
     virtual bool object(const std::string& path, ObjectRef* out) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class FieldReader final : public FieldVisitor {
-public:
+  public:
     FieldReader(const nlohmann::json& values, ReferenceResolver& resolver)
         : values_(values), resolver_(resolver) {}
     void visit(const char* name, FieldRef field) override;
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> errors;
     std::vector<std::string> seen;  // field names declared by the component
 
-private:
+  private:
     const nlohmann::json& values_;
     ReferenceResolver& resolver_;
 };

@@ -22,11 +22,11 @@ struct Material {
 };
 
 class Materials : public EngineService {
-public:
+  public:
     // The material of this name, made on first use and kept for the run.
     Material& get(const std::string& name) { return byName_[name]; }
 
-private:
+  private:
     std::unordered_map<std::string, Material> byName_;
 };
 

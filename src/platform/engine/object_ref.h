@@ -21,7 +21,7 @@ class Component;
 struct ObjectData;
 
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(Engine* engine, uint32_t index, uint32_t generation)
         : engine_(engine), index_(index), generation_(generation) {}
@@ -86,7 +86,7 @@ public:
     ObjectData* require(const char* operation) const;
     ObjectData* data() const;
 
-private:
+  private:
     Engine* engine_ = nullptr;
     uint32_t index_ = 0;
     uint32_t generation_ = 0;

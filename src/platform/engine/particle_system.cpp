@@ -7,7 +7,9 @@
 
 namespace sh {
 
-void ParticleSystem::awake() { random_.reseed(0x9e3779b97f4a7c15ull ^ object().index()); }
+void ParticleSystem::awake() {
+    random_.reseed(0x9e3779b97f4a7c15ull ^ object().index());
+}
 
 void ParticleSystem::onEnable() {
     if (playOnAwake) play();
@@ -67,7 +69,9 @@ void ParticleSystem::simulate(float seconds) {
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::update() { simulate(float(engine().clock().deltaTime)); }
+void ParticleSystem::update() {
+    simulate(float(engine().clock().deltaTime));
+}
 
 Color ParticleSystem::colorOf(const Particle& p) const {
     return lerp(startColor, endColor, std::clamp(p.age / p.lifetime, 0.0f, 1.0f));

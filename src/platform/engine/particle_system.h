@@ -22,7 +22,7 @@ struct Particle {
 };
 
 class ParticleSystem : public ComponentOf<ParticleSystem> {
-public:
+  public:
     static constexpr const char* kTypeName = "ParticleSystem";
     template <class V>
     void fields(V& v) {
@@ -53,20 +53,20 @@ public:
 
     bool playOnAwake = false;
     bool loop = false;
-    float duration = 1;       // seconds of emission per play, when not looping
-    int32_t burstCount = 0;   // particles emitted at once when play() starts
-    float rate = 0;           // particles per second while emitting
-    float lifetime = 1;       // seconds
-    float speed = 2;          // world units per second
+    float duration = 1;           // seconds of emission per play, when not looping
+    int32_t burstCount = 0;       // particles emitted at once when play() starts
+    float rate = 0;               // particles per second while emitting
+    float lifetime = 1;           // seconds
+    float speed = 2;              // world units per second
     float speedVariation = 0.3f;  // each particle's speed is speed × [1 - variation, 1]
-    float direction = 90;     // degrees from +x, added to the object's z rotation
-    float spread = 360;       // full cone width in degrees
-    float radius = 0;         // emission disc around the object, world units
-    Vec2 gravity{0, 0};       // world units per second squared
-    float spin = 0;           // largest rotation speed, degrees per second, either way
+    float direction = 90;         // degrees from +x, added to the object's z rotation
+    float spread = 360;           // full cone width in degrees
+    float radius = 0;             // emission disc around the object, world units
+    Vec2 gravity{0, 0};           // world units per second squared
+    float spin = 0;               // largest rotation speed, degrees per second, either way
     Color startColor;
     Color endColor{1, 1, 1, 0};
-    float startSize = 0.2f;   // world units
+    float startSize = 0.2f;  // world units
     float endSize = 0.05f;
     std::string shape = "sparkle";  // "sparkle", "star", "dot" or "drop"
     std::string sprite;             // a sprite asset instead of the shape, when set
@@ -91,7 +91,7 @@ public:
     // Advances the simulation by `seconds`; update() calls it with the frame's game time.
     void simulate(float seconds);
 
-private:
+  private:
     void emit(int count);
 
     Random random_;

@@ -12,7 +12,7 @@ namespace sh {
 class Log;
 
 class Prefs {
-public:
+  public:
     // An empty path keeps values in memory only (tests, the scene checker).
     Prefs(Log& log, std::string path);
 
@@ -26,7 +26,7 @@ public:
     // The user's data folder: $XDG_DATA_HOME or ~/.local/share, then "sparkle-house".
     static std::string defaultPath();
 
-private:
+  private:
     void load();
     void save();
 

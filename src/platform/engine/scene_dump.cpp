@@ -15,20 +15,28 @@ std::string pathOf(ObjectRef o) {
     return path;
 }
 
-json refJson(ObjectRef o) { return o.alive() ? json(pathOf(o)) : json(nullptr); }
-json vec(Vec3 v) { return json::array({v.x, v.y, v.z}); }
+json refJson(ObjectRef o) {
+    return o.alive() ? json(pathOf(o)) : json(nullptr);
+}
+json vec(Vec3 v) {
+    return json::array({v.x, v.y, v.z});
+}
 
 class FieldWriter final : public FieldVisitor {
-public:
+  public:
     explicit FieldWriter(json& out) : out_(out) {}
     void visit(const char* name, FieldRef field) override {
         std::visit(
             [&](auto&& f) {
                 using F = std::decay_t<decltype(f)>;
-                if constexpr (std::is_same_v<F, Vec2*>) out_[name] = json::array({f->x, f->y});
-                else if constexpr (std::is_same_v<F, Vec3*>) out_[name] = vec(*f);
-                else if constexpr (std::is_same_v<F, Color*>) out_[name] = json::array({f->r, f->g, f->b, f->a});
-                else if constexpr (std::is_same_v<F, ObjectRef*>) out_[name] = refJson(*f);
+                if constexpr (std::is_same_v<F, Vec2*>)
+                    out_[name] = json::array({f->x, f->y});
+                else if constexpr (std::is_same_v<F, Vec3*>)
+                    out_[name] = vec(*f);
+                else if constexpr (std::is_same_v<F, Color*>)
+                    out_[name] = json::array({f->r, f->g, f->b, f->a});
+                else if constexpr (std::is_same_v<F, ObjectRef*>)
+                    out_[name] = refJson(*f);
                 else if constexpr (std::is_same_v<F, std::vector<ObjectRef>*>) {
                     json a = json::array();
                     for (const auto& o : *f) a.push_back(refJson(o));
@@ -37,7 +45,8 @@ public:
                     out_[name] = refJson(f.ref->object());
                 } else if constexpr (std::is_same_v<F, CompListField>) {
                     json a = json::array();
-                    for (size_t i = 0; i < f.size(f.list); ++i) a.push_back(refJson(f.at(f.list, i).object()));
+                    for (size_t i = 0; i < f.size(f.list); ++i)
+                        a.push_back(refJson(f.at(f.list, i).object()));
                     out_[name] = a;
                 } else {
                     out_[name] = *f;
@@ -46,7 +55,7 @@ public:
             field);
     }
 
-private:
+  private:
     json& out_;
 };
 
@@ -54,9 +63,12 @@ private:
 
 json dumpObject(ObjectRef o) {
     if (!o.alive()) return nullptr;
-    json j = {{"name", o.name()},   {"tag", o.tag()},
-              {"active", o.activeSelf()}, {"position", vec(o.localPosition())},
-              {"rotation", vec(o.localEulerAngles())}, {"scale", vec(o.localScale())}};
+    json j = {{"name", o.name()},
+              {"tag", o.tag()},
+              {"active", o.activeSelf()},
+              {"position", vec(o.localPosition())},
+              {"rotation", vec(o.localEulerAngles())},
+              {"scale", vec(o.localScale())}};
     json comps = json::array();
     for (const auto& c : o.components()) {
         json cj = {{"type", c->type().name}, {"enabled", c->enabled()}};

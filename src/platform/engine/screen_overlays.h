@@ -15,13 +15,13 @@ namespace sh {
 struct OverlayBox {
     float x = 0, y = 0, w = 0, h = 0;  // game-view pixels
     Color fill;
-    std::string label;   // drawn centred in the box, "" for none
+    std::string label;       // drawn centred in the box, "" for none
     float labelHeight = 28;  // game-view pixels
     Color labelColor{0, 0, 0, 1};
 };
 
 class ScreenOverlays : public EngineService {
-public:
+  public:
     using Source = std::function<void(std::vector<OverlayBox>&)>;
     // Adds a source; it appends its boxes, drawn in the order they are appended.
     uint32_t add(Source source) {
@@ -36,7 +36,7 @@ public:
         for (const auto& [_, source] : sources_) source(out);
     }
 
-private:
+  private:
     std::vector<std::pair<uint32_t, Source>> sources_;
     uint32_t nextId_ = 1;
 };

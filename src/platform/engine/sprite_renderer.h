@@ -12,7 +12,7 @@
 namespace sh {
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
-public:
+  public:
     static constexpr const char* kTypeName = "SpriteRenderer";
     template <class V>
     void fields(V& v) {

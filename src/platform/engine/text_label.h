@@ -8,7 +8,7 @@
 namespace sh {
 
 class TextLabel : public ComponentOf<TextLabel> {
-public:
+  public:
     static constexpr const char* kTypeName = "TextLabel";
     template <class V>
     void fields(V& v) {

@@ -13,7 +13,9 @@ namespace sh {
 
 namespace {
 
-Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 void tint(SDL_Texture* t, const Color& c) {
     if (!t) return;
@@ -40,8 +42,8 @@ void FrameDrawer::draw(int outputW, int outputH) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect view{int(std::lround(box_.x)), int(std::lround(box_.y)), int(std::lround(box_.width)),
-                        int(std::lround(box_.height))};
+    const SDL_Rect view{int(std::lround(box_.x)), int(std::lround(box_.y)),
+                        int(std::lround(box_.width)), int(std::lround(box_.height))};
     SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     SDL_RenderFillRect(renderer_, &view);
     SDL_RenderSetClipRect(renderer_, &view);
@@ -61,21 +63,24 @@ void FrameDrawer::drawOverlays() {
     const float viewH = float(engine_.screenHeight());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const OverlayBox& o : overlays_) {
-        const SDL_FRect r{box_.x + o.x * box_.scale, box_.y + (viewH - o.y - o.h) * box_.scale, o.w * box_.scale,
-                          o.h * box_.scale};
-        SDL_SetRenderDrawColor(renderer_, channel(o.fill.r), channel(o.fill.g), channel(o.fill.b), channel(o.fill.a));
+        const SDL_FRect r{box_.x + o.x * box_.scale, box_.y + (viewH - o.y - o.h) * box_.scale,
+                          o.w * box_.scale, o.h * box_.scale};
+        SDL_SetRenderDrawColor(renderer_, channel(o.fill.r), channel(o.fill.g), channel(o.fill.b),
+                               channel(o.fill.a));
         SDL_RenderFillRectF(renderer_, &r);
         if (o.label.empty()) continue;
         int w = 0, h = 0;
         SDL_Texture* t = texts_.get(o.label, int(std::lround(o.labelHeight * box_.scale)), w, h);
         if (!t) continue;
         tint(t, o.labelColor);
-        const SDL_FRect dst{r.x + (r.w - float(w)) * 0.5f, r.y + (r.h - float(h)) * 0.5f, float(w), float(h)};
+        const SDL_FRect dst{r.x + (r.w - float(w)) * 0.5f, r.y + (r.h - float(h)) * 0.5f, float(w),
+                            float(h)};
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     }
 }
 
-std::optional<FrameDrawer::Placed> FrameDrawer::placeOnScreen(const DrawItem& d, float ppu, Vec2 camera) const {
+std::optional<FrameDrawer::Placed> FrameDrawer::placeOnScreen(const DrawItem& d, float ppu,
+                                                              Vec2 camera) const {
     if (d.color.a <= 0 || d.kind == DrawItem::Kind::Text) return std::nullopt;
     const float cx = box_.x + box_.width * 0.5f + (d.center.x - camera.x) * ppu;
     const float cy = box_.y + box_.height * 0.5f - (d.center.y - camera.y) * ppu;
@@ -92,7 +97,8 @@ std::optional<FrameDrawer::Placed> FrameDrawer::placeOnScreen(const DrawItem& d,
 void FrameDrawer::prepare(float ppu, Vec2 camera) {
     wanted_.clear();
     for (const DrawItem& d : items_)
-        if (const auto at = placeOnScreen(d, ppu, camera)) wanted_.push_back({d.picture, at->w, at->h});
+        if (const auto at = placeOnScreen(d, ppu, camera))
+            wanted_.push_back({d.picture, at->w, at->h});
     textures_.prepare(wanted_);
 }
 
@@ -118,8 +124,11 @@ void FrameDrawer::drawItem(const DrawItem& d, float ppu, Vec2 camera) {
     const SDL_Rect src{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
     const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (d.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
-    else SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, -double(d.rotation), nullptr, SDL_RendererFlip(flip));
+    if (d.rotation == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, -double(d.rotation), nullptr,
+                          SDL_RendererFlip(flip));
 }
 
 // A texture offset (u, v) shows the picture from u of its width on, wrapping round: up to four
@@ -139,10 +148,12 @@ void FrameDrawer::drawTiled(const DrawItem& d, float x, float y, float w, float 
             const float u0 = us[i], u1 = us[i + 1], v0 = vs[j], v1 = vs[j + 1];
             if (u1 - u0 <= 0 || v1 - v0 <= 0) continue;
             const auto wrap = [](float a) { return a >= 1 ? a - 1 : a; };
-            const SDL_Rect src{p.rect.x + int(std::lround(wrap(u0) * tw)), p.rect.y + int(std::lround(wrap(v0) * th)),
+            const SDL_Rect src{p.rect.x + int(std::lround(wrap(u0) * tw)),
+                               p.rect.y + int(std::lround(wrap(v0) * th)),
                                std::max(1, int(std::lround((u1 - u0) * tw))),
                                std::max(1, int(std::lround((v1 - v0) * th)))};
-            const SDL_FRect dst{x + (u0 - splitU) * w, y + (v0 - splitV) * h, (u1 - u0) * w, (v1 - v0) * h};
+            const SDL_FRect dst{x + (u0 - splitU) * w, y + (v0 - splitV) * h, (u1 - u0) * w,
+                                (v1 - v0) * h};
             SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
         }
     }

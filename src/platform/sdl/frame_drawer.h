@@ -19,7 +19,7 @@ namespace sh {
 class Engine;
 
 class FrameDrawer {
-public:
+  public:
     // Pictures are kept between runs in `pictureCache` when it is not empty.
     FrameDrawer(SDL_Renderer* renderer, Engine& engine, std::filesystem::path pictureCache = {});
 
@@ -28,7 +28,7 @@ public:
     const Letterbox& letterbox() const { return box_; }
     TextureCache& textures() { return textures_; }
 
-private:
+  private:
     struct Placed {
         float cx, cy, w, h;  // output pixels
     };

@@ -15,7 +15,9 @@ std::string HeadlessDrawing::screenshot(const std::string& path) {
     std::string why;
     const std::string file = screenshotFile(folder_, path, why);
     if (file.empty()) return why;
-    if (!target_) target_ = std::make_unique<OffscreenTarget>(engine_, engine_.screenWidth(), engine_.screenHeight());
+    if (!target_)
+        target_ = std::make_unique<OffscreenTarget>(engine_, engine_.screenWidth(),
+                                                    engine_.screenHeight());
     target_->draw();
     return target_->savePng(file) ? "" : "cannot write " + file;
 }

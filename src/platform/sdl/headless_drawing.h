@@ -11,7 +11,7 @@ class Engine;
 class OffscreenTarget;
 
 class HeadlessDrawing {
-public:
+  public:
     HeadlessDrawing(Engine& engine, std::string screenshotFolder);
     ~HeadlessDrawing();
     HeadlessDrawing(const HeadlessDrawing&) = delete;
@@ -20,7 +20,7 @@ public:
     // Writes the last frame as PNG; "" or why it could not.
     std::string screenshot(const std::string& path);
 
-private:
+  private:
     Engine& engine_;
     std::string folder_;
     std::unique_ptr<OffscreenTarget> target_;

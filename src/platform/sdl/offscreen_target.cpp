@@ -33,10 +33,12 @@ OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height, Offscree
         return;
     } else {
         window_ = SDL_CreateWindow("offscreen", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
-        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-                            : nullptr;
-        texture_ = renderer_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                 width, height)
+        renderer_ = window_
+                        ? SDL_CreateRenderer(window_, -1,
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+                        : nullptr;
+        texture_ = renderer_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_TARGET, width, height)
                              : nullptr;
         if (!texture_ || SDL_SetRenderTarget(renderer_, texture_) != 0) {
             error_ = std::string("no accelerated renderer: ") + SDL_GetError();
@@ -77,7 +79,8 @@ void OffscreenTarget::draw() {
 
 void OffscreenTarget::readBack() const {
     if (!stale_) return;
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface_->pixels, surface_->pitch);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface_->pixels,
+                         surface_->pitch);
     stale_ = false;
 }
 

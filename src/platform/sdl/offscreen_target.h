@@ -28,9 +28,10 @@ struct Rgba {
 enum class OffscreenKind { Software, Accelerated };
 
 class OffscreenTarget {
-public:
+  public:
     // An output of `width`×`height` pixels; the game view is letterboxed into it.
-    OffscreenTarget(Engine& engine, int width, int height, OffscreenKind kind = OffscreenKind::Software);
+    OffscreenTarget(Engine& engine, int width, int height,
+                    OffscreenKind kind = OffscreenKind::Software);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -52,7 +53,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-private:
+  private:
     SdlLibraries libraries_;
     Engine& engine_;
     int width_, height_;

@@ -4,7 +4,8 @@
 
 namespace sh {
 
-std::string screenshotFile(const std::string& folder, const std::string& requested, std::string& why) {
+std::string screenshotFile(const std::string& folder, const std::string& requested,
+                           std::string& why) {
     if (!requested.ends_with(".png") || requested.size() <= 4) {
         why = "a screenshot is a .png file";
         return "";

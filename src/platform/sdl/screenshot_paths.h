@@ -9,6 +9,7 @@
 namespace sh {
 
 // The file to write for `requested`; "" with `why` set when the path is refused.
-std::string screenshotFile(const std::string& folder, const std::string& requested, std::string& why);
+std::string screenshotFile(const std::string& folder, const std::string& requested,
+                           std::string& why);
 
 }  // namespace sh

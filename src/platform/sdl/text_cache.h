@@ -14,7 +14,7 @@ namespace sh {
 class Log;
 
 class TextCache {
-public:
+  public:
     TextCache(SDL_Renderer* renderer, Log& log);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -26,7 +26,7 @@ public:
     // The font file: DejaVu Sans of the fonts-dejavu-core package, or $SPARKLE_FONT.
     static std::string fontFile();
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture;
         int w, h;

@@ -45,6 +45,8 @@ void Sprite::awake() {
     if (spriteId_ >= 0) setSprite(spriteId_);
 }
 
-Camera* toolkitCamera(Engine& engine) { return Camera::main(engine); }
+Camera* toolkitCamera(Engine& engine) {
+    return Camera::main(engine);
+}
 
 }  // namespace sh

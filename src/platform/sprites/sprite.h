@@ -15,7 +15,7 @@ namespace sh {
 struct SpriteCollection;
 
 class Sprite : public ComponentOf<Sprite> {
-public:
+  public:
     static constexpr const char* kTypeName = "Sprite";
     template <class V>
     void fields(V& v) {
@@ -35,7 +35,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     const SpriteCollection* resolve() const;
     SpriteRenderer* renderer() const;
 

@@ -32,7 +32,8 @@ const SpriteCollection* SpriteCollections::find(const std::string& name) {
     std::error_code ec;
     if (isSafeAssetName(name) && fs::is_directory(dir, ec)) {
         for (const auto& e : fs::directory_iterator(dir, ec))
-            if (e.is_regular_file() && e.path().extension() == ".svg") names.push_back(e.path().stem().string());
+            if (e.is_regular_file() && e.path().extension() == ".svg")
+                names.push_back(e.path().stem().string());
         std::sort(names.begin(), names.end());
     }
     if (names.empty()) {

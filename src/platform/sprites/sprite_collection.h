@@ -25,14 +25,14 @@ struct SpriteCollection {
 };
 
 class SpriteCollections : public EngineService {
-public:
+  public:
     explicit SpriteCollections(Engine& engine) : engine_(engine) {}
     // The collection of this name, read from its folder on first use; nullptr (logged once) when
     // there is none.
     const SpriteCollection* find(const std::string& name);
     void define(std::string name, std::vector<std::string> spriteNames);
 
-private:
+  private:
     Engine& engine_;
     std::map<std::string, SpriteCollection, std::less<>> byName_;
     std::set<std::string, std::less<>> missing_;

@@ -10,13 +10,14 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class SimulatedAds : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<RecordedServices> device = std::make_shared<RecordedServices>();
     Engine engine{{.echoLog = false, .services = device}};
     std::unique_ptr<SimulatedAdSdk> sdk;
 
     void useMode(std::optional<AdFillMode> mode, uint64_t seed = 1) {
-        sdk = std::make_unique<SimulatedAdSdk>(engine, SimulatedAdConfig{.mode = mode, .seed = seed});
+        sdk =
+            std::make_unique<SimulatedAdSdk>(engine, SimulatedAdConfig{.mode = mode, .seed = seed});
     }
     void run(double seconds) {
         for (int i = 0, n = int(seconds / kFrame + 0.5); i < n; ++i) engine.step(kFrame);
@@ -26,7 +27,8 @@ protected:
     template <class Ad>
     void listen(Ad& ad) {
         ad.onAdLoaded.attach(this, [this] { events.push_back("loaded"); });
-        ad.onAdFailedToLoad.attach(this, [this](const std::string& m) { events.push_back("failed: " + m); });
+        ad.onAdFailedToLoad.attach(
+            this, [this](const std::string& m) { events.push_back("failed: " + m); });
         ad.onAdOpening.attach(this, [this] { events.push_back("opening"); });
         ad.onAdClosed.attach(this, [this] { events.push_back("closed"); });
     }
@@ -57,7 +59,8 @@ TEST_F(SimulatedAds, LoadOutcomeAndLatencyFollowTheMode) {
         {AdFillMode::Offline, Reachability::ViaLocalAreaNetwork,
          "failed: Network error: the request timed out", 5.0},
         {std::nullopt, Reachability::ViaCarrierNetwork, "loaded", 1.0},
-        {std::nullopt, Reachability::NotReachable, "failed: Network error: the request timed out", 5.0},
+        {std::nullopt, Reachability::NotReachable, "failed: Network error: the request timed out",
+         5.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event + " after " + std::to_string(c.latency));
@@ -82,7 +85,8 @@ std::vector<std::string> flakyRun(uint64_t seed) {
     SimulatedAdSdk sdk(engine, {.mode = AdFillMode::Flaky, .seed = seed});
     std::vector<std::string> outcomes;
     auto ad = sdk.createRewarded("unit-r");
-    ad->onAdLoaded.attach(&outcomes, [&] { outcomes.push_back("ok@" + std::to_string(engine.clock().frame)); });
+    ad->onAdLoaded.attach(
+        &outcomes, [&] { outcomes.push_back("ok@" + std::to_string(engine.clock().frame)); });
     ad->onAdFailedToLoad.attach(&outcomes, [&](const std::string& m) {
         outcomes.push_back(m + "@" + std::to_string(engine.clock().frame));
     });
@@ -98,7 +102,8 @@ TEST(SimulatedAdsFlaky, SameSeedSameRunAndBothOutcomesOccur) {
     const auto a = flakyRun(7);
     EXPECT_EQ(a, flakyRun(7));
     EXPECT_NE(a, flakyRun(8));
-    const auto ok = std::count_if(a.begin(), a.end(), [](const auto& s) { return s.starts_with("ok@"); });
+    const auto ok =
+        std::count_if(a.begin(), a.end(), [](const auto& s) { return s.starts_with("ok@"); });
     EXPECT_GT(ok, 0);
     EXPECT_LT(ok, 40);
 }
@@ -130,8 +135,9 @@ TEST_F(SimulatedAds, RequestsAreRecordedAndLoggedWithTheirFlags) {
     ASSERT_EQ(sdk->requests().size(), 1u);
     EXPECT_EQ(sdk->requests()[0].kind, AdKind::Banner);
     EXPECT_EQ(sdk->requests()[0].unitId, "unit-b");
-    EXPECT_TRUE(engine.log().contains("[ads sdk] request banner unit=unit-b keywords=[game] "
-                                      "extras={npa=1} childDirected=yes maxContentRating=G"));
+    EXPECT_TRUE(
+        engine.log().contains("[ads sdk] request banner unit=unit-b keywords=[game] "
+                              "extras={npa=1} childDirected=yes maxContentRating=G"));
 }
 
 TEST_F(SimulatedAds, BannerIsAStripAtTheTopOnceLoadedUntilHidden) {
@@ -153,7 +159,7 @@ TEST_F(SimulatedAds, BannerIsAStripAtTheTopOnceLoadedUntilHidden) {
 }
 
 class FullScreen : public SimulatedAds, public ::testing::WithParamInterface<AdKind> {
-protected:
+  protected:
     void SetUp() override {
         useMode(AdFillMode::Fill);
         sdk->setPauseAppWhileShowing(true);
@@ -164,13 +170,16 @@ protected:
         } else {
             rewarded = sdk->createRewarded("unit-r");
             listen(*rewarded);
-            rewarded->onUserEarnedReward.attach(this, [this](const Reward&) { events.push_back("reward"); });
+            rewarded->onUserEarnedReward.attach(
+                this, [this](const Reward&) { events.push_back("reward"); });
             rewarded->loadAd({});
         }
         run(1.1);
         events.clear();
-        if (interstitial) interstitial->show();
-        else rewarded->show();
+        if (interstitial)
+            interstitial->show();
+        else
+            rewarded->show();
     }
     std::unique_ptr<InterstitialAd> interstitial;
     std::unique_ptr<RewardedAd> rewarded;
@@ -186,7 +195,7 @@ TEST_P(FullScreen, PausesTheGameTakesEveryPressAndClosesOnItsButton) {
     run(5);
     const auto overlay = sdk->overlays().back();
     EXPECT_EQ(overlay.kind, GetParam());
-    ASSERT_TRUE(overlay.closeButton);  // a parent can close it within 5 s
+    ASSERT_TRUE(overlay.closeButton);   // a parent can close it within 5 s
     EXPECT_TRUE(sdk->press({10, 10}));  // taken, but not a close
     EXPECT_TRUE(sdk->fullScreenShowing());
     const ScreenRect b = *overlay.closeButton;
@@ -228,7 +237,8 @@ TEST_P(FullScreen, TakesTheEnginesPressesSoTheGameSeesNone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FullScreen, ::testing::Values(AdKind::Interstitial, AdKind::Rewarded),
+INSTANTIATE_TEST_SUITE_P(Kinds, FullScreen,
+                         ::testing::Values(AdKind::Interstitial, AdKind::Rewarded),
                          [](const auto& kind) { return std::string(toString(kind.param)); });
 
 TEST_F(SimulatedAds, RewardedFailsToShowWhileAnotherAdShowsAndWhenNotLoaded) {

@@ -8,7 +8,7 @@
 namespace {
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     sh::Animator* animator(std::vector<std::string> keys, bool loop = true) {
         obj.setLocalPosition({0, 0, 5});
         auto* a = obj.addComponent<sh::Animator>();
@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(AnimatorTest, KeysAreInterpolatedPerPropertyAndTheSpriteSwitchesAtItsKeys) {
-    animator({"0 position=0,0 scale=1,1 rotation=0 sprite=fx/a", "1 position=2,-2 rotation=90 sprite=fx/b",
-              "2 scale=3,3"},
+    animator({"0 position=0,0 scale=1,1 rotation=0 sprite=fx/a",
+              "1 position=2,-2 rotation=90 sprite=fx/b", "2 scale=3,3"},
              false);
     EXPECT_EQ(renderer->sprite, "fx/a");
     struct Step {

@@ -29,7 +29,7 @@ struct FakeDevice : sh::AudioDevice {
 };
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSourceTest() {
         const std::string root = folder.root();
         writeFile(root + "/sounds/pop.wav", wav(0.5));

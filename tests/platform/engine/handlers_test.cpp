@@ -10,7 +10,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Handlers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal().clear(); }
     Engine engine{quietConfig()};
 };

@@ -7,7 +7,7 @@
 namespace {
 
 class ParticleTest : public ::testing::Test {
-protected:
+  protected:
     sh::ParticleSystem* system() {
         auto* ps = engine.createObject("sparkles").addComponent<sh::ParticleSystem>();
         ps->object().setPosition({1, 2, 0});
@@ -80,7 +80,8 @@ TEST_F(ParticleTest, ParticlesLeaveTheGamesRandomNumbersAlone) {
     ps->rate = 100;
     ps->play();
     seconds(1);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(engine.random().range(1, 1000), quiet.random().range(1, 1000));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(engine.random().range(1, 1000), quiet.random().range(1, 1000));
 }
 
 TEST_F(ParticleTest, PlayOnAwakeStartsWithTheObjectAndMaxParticlesCaps) {

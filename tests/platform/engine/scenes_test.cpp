@@ -12,7 +12,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Survivor : public ComponentOf<Survivor> {
-public:
+  public:
     static constexpr const char* kTypeName = "Survivor";
     void awake() override { object().keepAcrossLoads(); }
     void update() override { ++frames; }
@@ -20,7 +20,7 @@ public:
 };
 
 class Scenes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal().clear();
         engine.registerScene({"first", "", [](Engine& e) {
@@ -50,9 +50,9 @@ TEST_F(Scenes, SwitchHappensAtTheEndOfTheFrameAndSurvivorsStay) {
     engine.step(0.1);
     EXPECT_EQ(music.getComponent<Survivor>()->frames, 3);
     // A built scene wakes only once all its objects and fields are in place.
-    EXPECT_EQ(journal(), (Strings{"menu:awake", "menu:enable", "menu:start", "menu:update", "menu:update",
-                                  "menu:disable", "menu:destroy", "room:awake", "room:enable",
-                                  "room:start", "room:update"}));
+    EXPECT_EQ(journal(), (Strings{"menu:awake", "menu:enable", "menu:start", "menu:update",
+                                  "menu:update", "menu:disable", "menu:destroy", "room:awake",
+                                  "room:enable", "room:start", "room:update"}));
 }
 
 TEST_F(Scenes, UnknownSceneIsLoggedAndNothingChanges) {
@@ -73,13 +73,14 @@ TEST(SceneList, NamesSceneFilesBesideItAndRefusesWhatItCannotRead) {
         return (dir / name).string();
     };
     Engine good(quietConfig());
-    EXPECT_TRUE(good.registerScenesFromManifest(write("good.json", R"({"scenes": ["Menu", "Room"]})")));
+    EXPECT_TRUE(
+        good.registerScenesFromManifest(write("good.json", R"({"scenes": ["Menu", "Room"]})")));
     ASSERT_EQ(good.scenes().size(), 2u);
     EXPECT_EQ(good.scenes()[1].file, (dir / "Room.json").string());
-    for (const std::string& bad : {write("syntax.json", "{\"scenes\": ["),
-                                   write("entry.json", R"({"scenes": ["Menu", 3]})"),
-                                   write("no_list.json", R"({"rooms": []})"), (dir / "folder.json").string(),
-                                   (dir / "absent.json").string()}) {
+    for (const std::string& bad :
+         {write("syntax.json", "{\"scenes\": ["), write("entry.json", R"({"scenes": ["Menu", 3]})"),
+          write("no_list.json", R"({"rooms": []})"), (dir / "folder.json").string(),
+          (dir / "absent.json").string()}) {
         Engine e(quietConfig());
         EXPECT_FALSE(e.registerScenesFromManifest(bad)) << bad;
         EXPECT_EQ(e.log().errorCount(), 1u) << bad;

@@ -15,7 +15,7 @@ inline std::vector<std::string>& journal() {
 }
 
 class Recorder : public ComponentOf<Recorder> {
-public:
+  public:
     static constexpr const char* kTypeName = "Recorder";
     template <class V>
     void fields(V& v) {
@@ -61,7 +61,7 @@ public:
 
 // Refers to other components, for reference fields in scene files.
 class Holder : public ComponentOf<Holder> {
-public:
+  public:
     static constexpr const char* kTypeName = "Holder";
     template <class V>
     void fields(V& v) {

@@ -34,10 +34,10 @@ class Pulse : public ComponentOf<Pulse> {
     static constexpr const char* kTypeName = "Pulse";
     void start() override {
         ptween::scaleTo(object(), {{"x", 0.9},
-                                       {"y", 0.9},
-                                       {"time", 0.7},
-                                       {"easetype", "OutSine"},
-                                       {"loopType", "pingPong"}});
+                                   {"y", 0.9},
+                                   {"time", 0.7},
+                                   {"easetype", "OutSine"},
+                                   {"loopType", "pingPong"}});
     }
 };
 

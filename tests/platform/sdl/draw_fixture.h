@@ -12,7 +12,7 @@
 #include "platform/sdl/offscreen_target.h"
 
 class DrawTest : public ::testing::Test {
-protected:
+  protected:
     DrawTest() {
         engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
         sh::ObjectRef cam = engine.createObject("Main Camera");

@@ -10,8 +10,8 @@ TEST(Letterbox, FitsTheViewAndMapsOutputPointsToViewPoints) {
     const Case cases[] = {
         {1280, 720, 0, 0, 1},
         {2560, 1440, 0, 0, 2},
-        {800, 800, 0, 175, 0.625f},      // bars above and below
-        {2000, 720, 360, 0, 1},          // bars on the sides
+        {800, 800, 0, 175, 0.625f},  // bars above and below
+        {2000, 720, 360, 0, 1},      // bars on the sides
     };
     for (const Case& c : cases) {
         const sh::Letterbox b = sh::Letterbox::fit(c.w, c.h, 1280, 720);

@@ -5,17 +5,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/frame_drawer.h"
 #include "draw_fixture.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/screen_overlays.h"
 #include "platform/engine/text_label.h"
+#include "platform/sdl/frame_drawer.h"
 #include "scratch_dir.h"
 
 namespace {
 
 bool near(sh::Rgba a, sh::Rgba b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 TEST_F(DrawTest, SortingLayerBeatsOrderAndOrderBeatsSceneOrder) {
@@ -51,7 +52,7 @@ TEST_F(DrawTest, AChildFollowsItsParentsPositionScaleAndRotation) {
     parent->object().setLocalEulerAngles({0, 0, 90});
     square("test/red", 1, 0, 0.5f, parent->object());  // local x: after the turn, world +y
     target.draw();
-    EXPECT_EQ(at(-3, 2), kRed);    // (-3, 0) + 90° of (1, 0) × 2
+    EXPECT_EQ(at(-3, 2), kRed);     // (-3, 0) + 90° of (1, 0) × 2
     EXPECT_EQ(at(-3, 2.4f), kRed);  // half of 0.5 × 2 around the centre
     EXPECT_EQ(at(-1, 0), kBlack);
     parent->object().setPosition({3, -1, 0});
@@ -111,7 +112,8 @@ TEST_F(DrawTest, ATiledPictureWrapsByItsMaterialOffset) {
     target.draw();
     EXPECT_EQ(at(-0.5f, 0), kYellow);
     EXPECT_EQ(at(0.5f, 0), kGreen);
-    engine.service<sh::Materials>().get("bg").setTextureOffset("_MainTex", {-0.75f, 0});  // wraps to 0.25
+    engine.service<sh::Materials>().get("bg").setTextureOffset("_MainTex",
+                                                               {-0.75f, 0});  // wraps to 0.25
     target.draw();
     EXPECT_EQ(at(-0.8f, 0), kGreen);
     EXPECT_EQ(at(-0.2f, 0), kYellow);
@@ -158,9 +160,10 @@ TEST_F(DrawTest, ScreenOverlaysAreDrawnOverEverySpriteInViewPixels) {
     held->sortingLayer = "ConsentButtons";
     held->sortingOrder = 1000;
     sh::OverlayBox banner{.x = 0, .y = 620, .w = 1280, .h = 100, .fill = {0, 0, 1, 1}};
-    const uint32_t id = engine.service<sh::ScreenOverlays>().add([&](auto& out) { out.push_back(banner); });
+    const uint32_t id =
+        engine.service<sh::ScreenOverlays>().add([&](auto& out) { out.push_back(banner); });
     target.draw();
-    EXPECT_EQ(at(0, 3), kBlue);         // the top 100 px of the view
+    EXPECT_EQ(at(0, 3), kBlue);  // the top 100 px of the view
     EXPECT_EQ(at(0, 2.5f), kBlack);
     engine.service<sh::ScreenOverlays>().remove(id);
     target.draw();

@@ -12,10 +12,11 @@ namespace {
 // A 640×640 window on SDL's offscreen driver (no display needed): the 1280×720 view is drawn at
 // half size with 140 px bars above and below.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window = std::make_unique<sh::WindowFrontEnd>(engine, sh::WindowOptions{.width = 640, .height = 640});
+        window = std::make_unique<sh::WindowFrontEnd>(
+            engine, sh::WindowOptions{.width = 640, .height = 640});
         unsetenv("SDL_VIDEODRIVER");
         if (!window->ok()) GTEST_SKIP() << window->error();
     }

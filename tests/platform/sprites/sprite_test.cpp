@@ -9,7 +9,7 @@
 namespace {
 
 class SpriteTest : public ::testing::Test {
-protected:
+  protected:
     SpriteTest() { engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR); }
     sh::Sprite* sprite(const std::string& collection) {
         sh::ObjectRef o = engine.createObject("button");
@@ -28,7 +28,12 @@ TEST_F(SpriteTest, AFolderIsACollectionWithIdsInNameOrder) {
         const char* name;
         int id;
     };
-    for (const Case& c : {Case{"blue", 0}, {"broken", 1}, {"halves", 2}, {"red", 3}, {"white", 4}, {"green", -1},
+    for (const Case& c : {Case{"blue", 0},
+                          {"broken", 1},
+                          {"halves", 2},
+                          {"red", 3},
+                          {"white", 4},
+                          {"green", -1},
                           {"", -1}})
         EXPECT_EQ(s->getSpriteIdByName(c.name), c.id) << c.name;
     s->setSprite(s->getSpriteIdByName("red"));
