@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::array<char, 8> kMagic = {'S', 'H', 'P', 'I', 'C', '1', '\n', '\0'};
 constexpr int kLargest = 16384;  // a side above this is no file of ours
+// Each window size and each edited picture adds files; past this the folder starts afresh.
+constexpr uintmax_t kMostBytes = uintmax_t(64) << 20;
 
 struct Header {
     std::array<char, 8> magic;
@@ -32,7 +34,27 @@ uint64_t fnv1a(std::string_view bytes) {
 
 }  // namespace
 
-PictureDiskCache::PictureDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+PictureDiskCache::PictureDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {
+    if (!folder_.empty()) trimIfFull();
+}
+
+// Only our own files go, and only when they add up past the limit: the pictures in use are
+// written again by the frames that draw them.
+void PictureDiskCache::trimIfFull() const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> ours;
+    uintmax_t bytes = 0;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        const auto ext = p.extension();
+        if ((ext != ".pic" && ext != ".part") || !it->is_regular_file(ec)) continue;
+        ours.push_back(p);
+        if (const uintmax_t size = it->file_size(ec); !ec) bytes += size;
+    }
+    if (bytes <= kMostBytes) return;
+    for (const fs::path& p : ours) fs::remove(p, ec);
+}
 
 std::filesystem::path PictureDiskCache::userFolder() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)

@@ -2,7 +2,8 @@
 // Rasterised pictures kept between runs, one file each in a cache folder, named by a hash of the
 // picture's SVG text and the size it is drawn at: an edited picture simply misses. Any fault (a
 // short, corrupt or foreign file, a folder that cannot be written) is a miss, and the picture is
-// rasterised as without a cache; after the first failed write nothing more is written.
+// rasterised as without a cache; after the first failed write nothing more is written. A folder
+// grown past 64 MiB is emptied of our files when the cache is made.
 
 #include <atomic>
 #include <filesystem>
@@ -29,6 +30,7 @@ class PictureDiskCache {
 
   private:
     std::filesystem::path fileFor(std::string_view svg, int w, int h) const;
+    void trimIfFull() const;
     void fail(const std::string& why) const;
 
     std::filesystem::path folder_;

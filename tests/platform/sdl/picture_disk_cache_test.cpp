@@ -119,6 +119,26 @@ TEST(PictureDiskCache, AFolderThatCannotBeMadeFailsOnceAndKeepsNothing) {
     SDL_FreeSurface(original);
 }
 
+TEST(PictureDiskCache, AFolderGrownPastItsLimitStartsAfreshLeavingOtherFilesAlone) {
+    ScratchDir dir;
+    const fs::path folder = dir.path() / "sparkle-house";
+    SDL_Surface* original = picture();
+    PictureDiskCache(folder).save(kSvg, 3, 2, *original);
+    std::ofstream(folder / "notes.txt") << "not ours";
+    SDL_Surface* kept = PictureDiskCache(folder).load(kSvg, 3, 2);
+    EXPECT_NE(kept, nullptr) << "under the limit nothing goes";
+    SDL_FreeSurface(kept);
+
+    const fs::path old = folder / "0000000000000000-1-9000x9000.pic";
+    std::ofstream(old).close();
+    fs::resize_file(old, uintmax_t(65) << 20);  // sparse: no real disk used
+    PictureDiskCache trimmed(folder);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_EQ(trimmed.load(kSvg, 3, 2), nullptr) << "every picture of ours goes";
+    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+    SDL_FreeSurface(original);
+}
+
 TEST(PictureDiskCache, UserFolderFollowsXdgThenHome) {
     const auto keep = [](const char* name) {
         const char* v = getenv(name);
