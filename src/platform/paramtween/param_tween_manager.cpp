@@ -1,6 +1,7 @@
 #include "platform/paramtween/param_tween_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sh::ptween {
@@ -16,8 +17,28 @@ Vec3 merged(Vec3 base, Vec3 v, uint8_t axes) {
     return {axes & 1 ? v.x : base.x, axes & 2 ? v.y : base.y, axes & 4 ? v.z : base.z};
 }
 
+// Out of line: kept apart, the scale and rotation writes need not keep the value aside across
+// the calls that a move makes.
+[[gnu::noinline]] void moveTo(const ParamTweenRecord& r, float progress) {
+    const Vec3 v = lerp(r.from, r.to, progress);
+    r.target.setPosition(r.axes == 0b111 ? v : merged(r.target.position(), v, r.axes));
+}
+
 float wrap360(float degrees) {
     return degrees - 360.0f * std::floor(degrees / 360.0f);
+}
+
+// Whether r's step by dt is plain, if it is stepped at all: started, with a run to go through
+// whose end this step does not reach. Such a step only adds dt to the run time and applies the
+// eased progress at `t` (else 0). Only what nothing but r's own steps changes is read here.
+bool plainStep(const ParamTweenRecord& r, double dt, float& t) {
+    t = 0;
+    if (!r.started || r.duration <= 0) return false;
+    const double runTime = r.runTime + dt;
+    if (runTime + kTimeEpsilon >= r.duration) return false;
+    const float forth = float(runTime / r.duration);
+    t = r.returning ? 1 - forth : forth;
+    return true;
 }
 
 }  // namespace
@@ -46,10 +67,38 @@ void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
 
 void ParamTweenManager::step(double dt) {
     const uint64_t frame = engine_.clock().frame;
-    tweens_.step(
-        [&](ParamTweenRecord& r) {
+    // Stepped one by one, each tween is a long chain of dependent work. So in each run of
+    // tweens the eased progress of every plain step is worked out first, for the whole run at
+    // once; then the tweens are stepped in order as before, a plain one only applying it.
+    constexpr size_t kRun = 64;
+    std::array<float, kRun> t, progress;
+    std::array<bool, kRun> plain;
+    tweens_.step<kRun>(
+        [&](std::span<ParamTweenRecord> run) {
+            bool oneEase = true;
+            for (size_t i = 0; i < run.size(); ++i) {
+                plain[i] = plainStep(run[i], dt, t[i]);
+                oneEase &= run[i].ease == run[0].ease;
+            }
+            if (oneEase) {
+                easedRun(run[0].ease, std::span(t).first(run.size()), progress);
+            } else {
+                for (size_t i = 0; i < run.size(); ++i) progress[i] = eased(run[i].ease, t[i]);
+            }
+        },
+        [&](ParamTweenRecord& r, size_t i) {
             // Made earlier in this frame: its time starts now, so its first step is the next.
-            if (r.madeInFrame != frame) advance(r, dt);
+            if (r.madeInFrame == frame) return;
+            // Dead, paused or made this frame are for the step to check, as they may have changed
+            // since the run was looked at.
+            if (plain[i] && !r.paused) {
+                if (ObjectData* d = objectOf(r)) {
+                    r.runTime += dt;
+                    apply(r, *d, progress[i]);
+                    return;
+                }
+            }
+            advance(r, dt);
         },
         [&](ParamTweenRecord& r) { advance(r, r.handedDown); });
 }
@@ -126,18 +175,17 @@ void ParamTweenManager::begin(ParamTweenRecord& r) {
     r.duration = s.speed > 0 ? distance(r.from, r.to) / s.speed : s.time;
 }
 
-void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d, float progress) {
-    const Vec3 v = lerp(r.from, r.to, progress);
-    const uint8_t axes = r.axes;
+[[gnu::always_inline]] inline void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d,
+                                                            float progress) {
     switch (r.kind) {
         case Kind::Move:
-            r.target.setPosition(axes == 0b111 ? v : merged(r.target.position(), v, axes));
+            moveTo(r, progress);
             break;
         case Kind::Scale:
-            engine_.setLocalScale(d, merged(d.localScale, v, axes));
+            engine_.setLocalScale(d, merged(d.localScale, lerp(r.from, r.to, progress), r.axes));
             break;
         case Kind::Rotate:
-            engine_.setLocalEuler(d, merged(d.localEuler, v, axes));
+            engine_.setLocalEuler(d, merged(d.localEuler, lerp(r.from, r.to, progress), r.axes));
             break;
     }
 }
