@@ -69,28 +69,40 @@ void ParamTweenManager::step(double dt) {
     const uint64_t frame = engine_.clock().frame;
     // Stepped one by one, each tween is a long chain of dependent work. So in each run of
     // tweens the eased progress of every plain step is worked out first, for the whole run at
-    // once; then the tweens are stepped in order as before, a plain one only applying it.
+    // once. When every step of the run is plain, none can call a handler, so nothing that was
+    // looked at can change before the steps and they only apply what was worked out; otherwise
+    // the tweens are stepped in order as before, a plain one still only applying it.
     constexpr size_t kRun = 64;
     std::array<float, kRun> t, progress;
     std::array<bool, kRun> plain;
     tweens_.step<kRun>(
         [&](std::span<ParamTweenRecord> run) {
-            bool oneEase = true;
+            const uint64_t destroyed = engine_.destroyedCount();
+            bool allPlain = true, oneEase = true;
             for (size_t i = 0; i < run.size(); ++i) {
-                plain[i] = plainStep(run[i], dt, t[i]);
-                oneEase &= run[i].ease == run[0].ease;
+                const ParamTweenRecord& r = run[i];
+                plain[i] = plainStep(r, dt, t[i]);
+                // A tween made earlier in this frame has not started, so it is not plain.
+                allPlain &= plain[i] & !r.dead & !r.paused & (r.objectEpoch == destroyed) &
+                            (r.object != nullptr);
+                oneEase &= r.ease == run[0].ease;
             }
             if (oneEase) {
                 easedRun(run[0].ease, std::span(t).first(run.size()), progress);
             } else {
                 for (size_t i = 0; i < run.size(); ++i) progress[i] = eased(run[i].ease, t[i]);
             }
+            if (!allPlain) return false;
+            for (size_t i = 0; i < run.size(); ++i) {
+                run[i].runTime += dt;
+                apply(run[i], *run[i].object, progress[i]);
+            }
+            return true;
         },
         [&](ParamTweenRecord& r, size_t i) {
             // Made earlier in this frame: its time starts now, so its first step is the next.
             if (r.madeInFrame == frame) return;
-            // Dead, paused or made this frame are for the step to check, as they may have changed
-            // since the run was looked at.
+            // A handler earlier in the run may have paused it or destroyed its object.
             if (plain[i] && !r.paused) {
                 if (ObjectData* d = objectOf(r)) {
                     r.runTime += dt;

@@ -55,14 +55,15 @@ class TweenList {
     // whole run before stepOne(r, i) steps its i-th record. Stepping tween by tween is one long
     // chain of dependent work, so work that needs no earlier step is better done for a run at
     // once. stepOne must not trust what prepare found of `dead` and `paused`: a handler run
-    // earlier in the run may have changed them.
+    // earlier in the run may have changed them. prepare may instead step the whole run itself
+    // and return true, when no step in it can end a record or run other code.
     template <size_t kRun, class Prepare, class StepOne, class Joined>
     void step(Prepare&& prepare, StepOne&& stepOne, Joined&& joined) {
         stepping_ = true;
         bool anyDead = false;
         for (size_t first = 0, n = live_.size(); first < n; first += kRun) {
             const std::span<Record> run(&live_[first], std::min(kRun, n - first));
-            prepare(run);
+            if (prepare(run)) continue;
             for (size_t i = 0; i < run.size(); ++i) {
                 auto stepIt = [&](Record& r) { stepOne(r, i); };
                 visit(run[i], stepIt, anyDead);
