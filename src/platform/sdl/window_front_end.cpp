@@ -10,6 +10,7 @@
 #include "platform/engine/input.h"
 #include "platform/sdl/background_mixer.h"
 #include "platform/sdl/frame_drawer.h"
+#include "platform/sdl/graphics_device.h"
 #include "platform/sdl/mixer_device.h"
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/screenshot_paths.h"
@@ -29,6 +30,13 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // GL without a graphics device is a CPU rasteriser that costs more than SDL's own; SDL would
+    // also load GL just to ask that before showing a software frame. SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+    if (!hasGraphicsDevice()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("no display: ") + SDL_GetError();
         return;
