@@ -32,10 +32,11 @@ float wrap360(float degrees) {
 // whose end this step does not reach. Such a step only adds dt to the run time and applies the
 // eased progress at `t` (else 0). Only what nothing but r's own steps changes is read here.
 bool plainStep(const ParamTweenRecord& r, double dt, float& t) {
-    t = 0;
-    if (!r.started || r.duration <= 0) return false;
     const double runTime = r.runTime + dt;
-    if (runTime + kTimeEpsilon >= r.duration) return false;
+    if (!r.started || r.duration <= 0 || runTime + kTimeEpsilon >= r.duration) {
+        t = 0;
+        return false;
+    }
     const float forth = float(runTime / r.duration);
     t = r.returning ? 1 - forth : forth;
     return true;
