@@ -33,7 +33,8 @@ float wrap360(float degrees) {
 // eased progress at `t` (else 0). Only what nothing but r's own steps changes is read here.
 bool plainStep(const ParamTweenRecord& r, double dt, float& t) {
     const double runTime = r.runTime + dt;
-    if (!r.started || r.duration <= 0 || runTime + kTimeEpsilon >= r.duration) {
+    // One that has not started has no duration yet.
+    if (r.duration <= 0 || runTime + kTimeEpsilon >= r.duration) {
         t = 0;
         return false;
     }
