@@ -69,11 +69,12 @@ void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
 
 void ParamTweenManager::step(double dt) {
     const uint64_t frame = engine_.clock().frame;
-    // Stepped one by one, each tween is a long chain of dependent work. So in each run of
-    // tweens the eased progress of every plain step is worked out first, for the whole run at
-    // once. When every step of the run is plain, none can call a handler, so nothing that was
-    // looked at can change before the steps and they only apply what was worked out; otherwise
-    // the tweens are stepped in order as before, a plain one still only applying it.
+    // Stepped one by one, each tween is a long chain of dependent work, and the sines cannot be
+    // taken two at a time. So in each run of tweens the eased progress of every plain step is
+    // worked out first, for the whole run at once. When every step of the run is plain, none can
+    // call a handler, so nothing that was looked at can change before the steps and they only
+    // apply what was worked out; otherwise the tweens are stepped in order as before, a plain
+    // one still only applying it.
     constexpr size_t kRun = 64;
     std::array<float, kRun> t, progress;
     std::array<bool, kRun> plain;
@@ -189,6 +190,7 @@ void ParamTweenManager::begin(ParamTweenRecord& r) {
     r.duration = s.speed > 0 ? distance(r.from, r.to) / s.speed : s.time;
 }
 
+// Inline: the plain steps of every tween call it each frame.
 [[gnu::always_inline]] inline void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d,
                                                             float progress) {
     switch (r.kind) {

@@ -52,7 +52,8 @@ float eased(Ease ease, float t) {
         case Ease::InSine:
             return run(E::sinusoidalIn, t);
         case Ease::OutSine:
-            // tweeny's curve, 1 * sinf(t * pi / 2) + 0, with the sine above.
+            // tweeny's curve, 1 * sinf(t * pi / 2) + 0, with a sine of our own
+            // (quarter_turn_sine.h).
             return float(quarterTurnSine(double(t * float(M_PI) / 2)));
         case Ease::InOutSine:
             return run(E::sinusoidalInOut, t);
