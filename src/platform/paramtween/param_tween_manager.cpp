@@ -84,6 +84,9 @@ void ParamTweenManager::step(double dt) {
             bool allPlain = true, oneEase = true;
             for (size_t i = 0; i < run.size(); ++i) {
                 const ParamTweenRecord& r = run[i];
+                // The writes below go to objects all over the heap: ask for them now, so they
+                // arrive while the run is eased.
+                __builtin_prefetch(r.object, 1);
                 plain[i] = plainStep(r, dt, t[i]);
                 // A tween made earlier in this frame has not started, so it is not plain.
                 allPlain &= plain[i] & !r.dead & !r.paused & (r.objectEpoch == destroyed) &
