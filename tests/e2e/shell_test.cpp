@@ -15,6 +15,7 @@
 #include "flow/parental_gate.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
@@ -131,6 +132,27 @@ TEST(Shell, TheExitDialogHoldsTheRoomWhileADragAlreadyHeldGoesOn) {
     g.play("tap no\nwait 0.5s\nexpect active ui\ndrag pillow onto pillow_a over 30 frames\n");
     EXPECT_EQ(g.engine.find("pillow_a").parent().name(), "allitems")
         << "the room takes presses again";
+    EXPECT_EQ(g.errors(), 0u);
+}
+
+TEST(Shell, TheExitDialogOpensAboveTheGrownUpsGateAndHoldsItUntilNo) {
+    Game g;
+    g.play("wait 2s\ntap rate-button\nwait 0.5s\nexpect active gate\nback\nwait 0.5s\n");
+    std::vector<sh::DrawItem> items;
+    sh::buildDrawList(g.engine, items);
+    const auto last = [&](const std::string& picture) {
+        for (size_t i = items.size(); i-- > 0;)
+            if (items[i].picture == picture) return int(i);
+        return -1;
+    };
+    ASSERT_GE(last("ui/exit_panel"), 0);
+    EXPECT_GT(last("ui/exit_panel"), last("ui/gate_panel")) << "the dialog is drawn over the gate";
+    EXPECT_GT(last("ui/exit_panel"), last("ui/tile")) << "and over its answer tiles";
+
+    // tile2 lies under the dialog's panel, the close button beside it: neither may answer.
+    g.play("tap tile2\ntap close\nwait 0.5s\nexpect active gate\n");
+    EXPECT_NEAR(g.engine.find("ExitDialog").position().x, 0, 1e-4) << "still shown";
+    g.play("tap no\nwait 0.5s\ntap close\nwait 0.5s\nexpect inactive gate\n");
     EXPECT_EQ(g.errors(), 0u);
 }
 

@@ -244,7 +244,9 @@ class Engine {
     std::vector<CompSlot> compSlots_;
     std::vector<uint32_t> freeCompSlots_;
     size_t liveObjects_ = 0;
-    std::unordered_map<std::string, std::vector<uint32_t>> byName_;
+    // The slots of each name, oldest first. A string of indices keeps up to three in place: nearly
+    // every name has one object, and a vector would cost a heap block to make and free with each.
+    std::unordered_map<std::string, std::u32string> byName_;
     mutable std::vector<uint32_t> roots_;
     uint64_t structureVersion_ = 0;
     uint64_t destroyedCount_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/paramtween/param_tween_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sh::ptween {
@@ -16,8 +17,30 @@ Vec3 merged(Vec3 base, Vec3 v, uint8_t axes) {
     return {axes & 1 ? v.x : base.x, axes & 2 ? v.y : base.y, axes & 4 ? v.z : base.z};
 }
 
+// Out of line: kept apart, the scale and rotation writes need not keep the value aside across
+// the calls that a move makes.
+[[gnu::noinline]] void moveTo(const ParamTweenRecord& r, float progress) {
+    const Vec3 v = lerp(r.from, r.to, progress);
+    r.target.setPosition(r.axes == 0b111 ? v : merged(r.target.position(), v, r.axes));
+}
+
 float wrap360(float degrees) {
     return degrees - 360.0f * std::floor(degrees / 360.0f);
+}
+
+// Whether r's step by dt is plain, if it is stepped at all: started, with a run to go through
+// whose end this step does not reach. Such a step only adds dt to the run time and applies the
+// eased progress at `t` (else 0). Only what nothing but r's own steps changes is read here.
+bool plainStep(const ParamTweenRecord& r, double dt, float& t) {
+    const double runTime = r.runTime + dt;
+    // One that has not started has no duration yet.
+    if (r.duration <= 0 || runTime + kTimeEpsilon >= r.duration) {
+        t = 0;
+        return false;
+    }
+    const float forth = float(runTime / r.duration);
+    t = r.returning ? 1 - forth : forth;
+    return true;
 }
 
 }  // namespace
@@ -46,10 +69,51 @@ void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
 
 void ParamTweenManager::step(double dt) {
     const uint64_t frame = engine_.clock().frame;
-    tweens_.step(
-        [&](ParamTweenRecord& r) {
+    // Stepped one by one, each tween is a long chain of dependent work, and the sines cannot be
+    // taken two at a time. So in each run of tweens the eased progress of every plain step is
+    // worked out first, for the whole run at once. When every step of the run is plain, none can
+    // call a handler, so nothing that was looked at can change before the steps and they only
+    // apply what was worked out; otherwise the tweens are stepped in order as before, a plain
+    // one still only applying it.
+    constexpr size_t kRun = 64;
+    std::array<float, kRun> t, progress;
+    std::array<bool, kRun> plain;
+    tweens_.step<kRun>(
+        [&](std::span<ParamTweenRecord> run) {
+            const uint64_t destroyed = engine_.destroyedCount();
+            bool allPlain = true, oneEase = true;
+            for (size_t i = 0; i < run.size(); ++i) {
+                const ParamTweenRecord& r = run[i];
+                plain[i] = plainStep(r, dt, t[i]);
+                // A tween made earlier in this frame has not started, so it is not plain.
+                allPlain &= plain[i] & !r.dead & !r.paused & (r.objectEpoch == destroyed) &
+                            (r.object != nullptr);
+                oneEase &= r.ease == run[0].ease;
+            }
+            if (oneEase) {
+                easedRun(run[0].ease, std::span(t).first(run.size()), progress);
+            } else {
+                for (size_t i = 0; i < run.size(); ++i) progress[i] = eased(run[i].ease, t[i]);
+            }
+            if (!allPlain) return false;
+            for (size_t i = 0; i < run.size(); ++i) {
+                run[i].runTime += dt;
+                apply(run[i], *run[i].object, progress[i]);
+            }
+            return true;
+        },
+        [&](ParamTweenRecord& r, size_t i) {
             // Made earlier in this frame: its time starts now, so its first step is the next.
-            if (r.madeInFrame != frame) advance(r, dt);
+            if (r.madeInFrame == frame) return;
+            // A handler earlier in the run may have paused it or destroyed its object.
+            if (plain[i] && !r.paused) {
+                if (ObjectData* d = objectOf(r)) {
+                    r.runTime += dt;
+                    apply(r, *d, progress[i]);
+                    return;
+                }
+            }
+            advance(r, dt);
         },
         [&](ParamTweenRecord& r) { advance(r, r.handedDown); });
 }
@@ -126,18 +190,18 @@ void ParamTweenManager::begin(ParamTweenRecord& r) {
     r.duration = s.speed > 0 ? distance(r.from, r.to) / s.speed : s.time;
 }
 
-void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d, float progress) {
-    const Vec3 v = lerp(r.from, r.to, progress);
-    const uint8_t axes = r.axes;
+// Inline: the plain steps of every tween call it each frame.
+[[gnu::always_inline]] inline void ParamTweenManager::apply(ParamTweenRecord& r, ObjectData& d,
+                                                            float progress) {
     switch (r.kind) {
         case Kind::Move:
-            r.target.setPosition(axes == 0b111 ? v : merged(r.target.position(), v, axes));
+            moveTo(r, progress);
             break;
         case Kind::Scale:
-            engine_.setLocalScale(d, merged(d.localScale, v, axes));
+            engine_.setLocalScale(d, merged(d.localScale, lerp(r.from, r.to, progress), r.axes));
             break;
         case Kind::Rotate:
-            engine_.setLocalEuler(d, merged(d.localEuler, v, axes));
+            engine_.setLocalEuler(d, merged(d.localEuler, lerp(r.from, r.to, progress), r.axes));
             break;
     }
 }

@@ -11,7 +11,8 @@
 namespace sh::ptween {
 
 // Stepped every frame for every tween, so what a step reads is kept together and small; the rest
-// of the table waits behind a pointer for the start and the arrivals.
+// of the table waits behind a pointer for the start and the arrivals. Only `dead` and `paused`
+// are written from outside the step (stop, pause, resume); the rest changes only in its own step.
 struct ParamTweenRecord {
     uint64_t id = 0;
     ObjectRef target;

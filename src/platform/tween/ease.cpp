@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/tween/no_case.h"
+#include "platform/tween/quarter_turn_sine.h"
 
 namespace sh {
 
@@ -38,20 +39,6 @@ float punch(float t) {
     return std::pow(2.0f, -10 * t) * std::sin(2 * 3.14159265f * t / 0.3f);
 }
 
-// sin(x) for x in [0, pi/2]: the Taylor series to x^17 in double, rounded once. That is the
-// correctly rounded sine there; sinf is an ulp off for about one float in 1,300 and costs a call
-// that the scale pulse of every draggable item pays each frame. The terms are paired (Estrin) so
-// that they do not wait on each other one by one.
-float quarterTurnSine(float angle) {
-    const double x = angle, s = x * x, s2 = s * s;
-    const double a = -1.0 / 6 + s * (1.0 / 120);
-    const double b = -1.0 / 5040 + s * (1.0 / 362880);
-    const double c = -1.0 / 39916800 + s * (1.0 / 6227020800);
-    const double d = -1.0 / 1307674368000 + s * (1.0 / 355687428096000);
-    const double p = (a + s2 * b) + (s2 * s2) * (c + s2 * d);
-    return float(x + x * s * p);
-}
-
 }  // namespace
 
 float eased(Ease ease, float t) {
@@ -65,8 +52,9 @@ float eased(Ease ease, float t) {
         case Ease::InSine:
             return run(E::sinusoidalIn, t);
         case Ease::OutSine:
-            // tweeny's curve, 1 * sinf(t * pi / 2) + 0, with the sine above.
-            return quarterTurnSine(t * float(M_PI) / 2);
+            // tweeny's curve, 1 * sinf(t * pi / 2) + 0, with a sine of our own
+            // (quarter_turn_sine.h).
+            return float(quarterTurnSine(double(t * float(M_PI) / 2)));
         case Ease::InOutSine:
             return run(E::sinusoidalInOut, t);
         case Ease::InQuad:

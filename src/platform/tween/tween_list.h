@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace sh {
@@ -45,26 +46,54 @@ class TweenList {
     template <class StepOne, class Joined>
     void step(StepOne&& stepOne, Joined&& joined) {
         stepping_ = true;
-        // Most frames nothing ends, and then the list is not walked a second time.
         bool anyDead = false;
-        auto visit = [&](Record& r, auto& f) {
-            if (!r.dead) f(r);
-            anyDead |= r.dead;
-        };
-        for (size_t i = 0, n = live_.size(); i < n; ++i) visit(live_[i], stepOne);
-        while (!waiting_.empty()) {
-            const size_t first = live_.size();
-            for (auto& r : waiting_) live_.push_back(std::move(r));
-            waiting_.clear();
-            for (size_t i = first; i < live_.size(); ++i) visit(live_[i], joined);
+        for (size_t i = 0, n = live_.size(); i < n; ++i) visit(live_[i], stepOne, anyDead);
+        finishPass(joined, anyDead);
+    }
+
+    // The same pass, with the live records taken in runs of up to kRun: prepare(run) sees the
+    // whole run before stepOne(r, i) steps its i-th record. Stepping tween by tween is one long
+    // chain of dependent work, so work that needs no earlier step is better done for a run at
+    // once. stepOne must not trust what prepare found of anything a handler can change: one run
+    // earlier in the run may have changed it. prepare may instead step the whole run itself and
+    // return true, when no step in it can end a record or run other code.
+    template <size_t kRun, class Prepare, class StepOne, class Joined>
+    void step(Prepare&& prepare, StepOne&& stepOne, Joined&& joined) {
+        stepping_ = true;
+        bool anyDead = false;
+        for (size_t first = 0, n = live_.size(); first < n; first += kRun) {
+            const std::span<Record> run(&live_[first], std::min(kRun, n - first));
+            if (prepare(run)) continue;
+            for (size_t i = 0; i < run.size(); ++i) {
+                auto stepIt = [&](Record& r) { stepOne(r, i); };
+                visit(run[i], stepIt, anyDead);
+            }
         }
-        stepping_ = false;
-        if (anyDead) std::erase_if(live_, [](const Record& r) { return r.dead; });
+        finishPass(joined, anyDead);
     }
 
     bool stepping() const { return stepping_; }
 
   private:
+    template <class F>
+    static void visit(Record& r, F& f, bool& anyDead) {
+        if (!r.dead) f(r);
+        anyDead |= r.dead;
+    }
+
+    template <class Joined>
+    void finishPass(Joined& joined, bool anyDead) {
+        while (!waiting_.empty()) {
+            const size_t first = live_.size();
+            for (auto& r : waiting_) live_.push_back(std::move(r));
+            waiting_.clear();
+            for (size_t i = first; i < live_.size(); ++i) visit(live_[i], joined, anyDead);
+        }
+        stepping_ = false;
+        // Most frames nothing ends, and then the list is not walked a second time.
+        if (anyDead) std::erase_if(live_, [](const Record& r) { return r.dead; });
+    }
+
     std::vector<Record> live_;
     std::vector<Record> waiting_;
     uint64_t nextId_ = 1;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -39,6 +43,15 @@ class Pulse : public ComponentOf<Pulse> {
                                    {"easetype", "OutSine"},
                                    {"loopType", "pingPong"}});
     }
+};
+
+// Does what it is given when its handler "arrived" is called.
+class Meddler : public ComponentOf<Meddler> {
+  public:
+    static constexpr const char* kTypeName = "Meddler";
+    static void handlers(HandlerTable<Meddler>& h) { h.add("arrived", &Meddler::arrived); }
+    void arrived() { action(); }
+    std::function<void()> action;
 };
 
 class ParamTweenTest : public ::testing::Test {
@@ -250,6 +263,96 @@ TEST_F(ParamTweenTest, NewerMoveWinsOverOneStillRunning) {
                          {"oncompletetarget", obj}});
     run(0.3);
     EXPECT_EQ(obj.position(), (Vec3{20, 0, 0}));
+}
+
+// A completion handler that reaches a tween later in the same frame's pass: that tween's step
+// sees what the handler did.
+TEST_F(ParamTweenTest, HandlerActsOnALaterTweenInTheSamePass) {
+    struct Case {
+        const char* name;
+        std::function<void(ObjectRef)> act;
+        bool pausedFirst;
+        std::optional<Vec3> scale;  // of the later tween's object after the arrival; none: gone
+        int count;                  // its tweens then
+        size_t arrivals;            // of the later tween, 40 frames on
+    };
+    // The first arrives in frame 30; the later tween has taken 29 steps by then.
+    const float x29 = float(1 + 29 * kFrame), x30 = float(1 + 30 * kFrame);
+    const Case cases[] = {
+        {"stop", [](ObjectRef o) { ptween::stop(o); }, false, Vec3{x29, 1, 1}, 0, 0},
+        {"pause", [](ObjectRef o) { ptween::pause(o); }, false, Vec3{x29, 1, 1}, 1, 0},
+        {"resume", [](ObjectRef o) { ptween::resume(o); }, true, Vec3{float(1 + kFrame), 1, 1}, 1,
+         0},
+        {"set its scale",
+         [](ObjectRef o) {
+             o.setLocalScale({5, 5, 5});
+         },
+         false, Vec3{x30, 5, 5}, 1, 1},
+        {"destroy at the frame's end", [](ObjectRef o) { o.destroy(); }, false, std::nullopt, 0, 0},
+        {"destroy at once", [](ObjectRef o) { o.destroyImmediate(); }, false, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Engine e({.echoLog = false});
+        ObjectRef first = e.createObject("first"), later = e.createObject("later");
+        first.addComponent<Meddler>()->action = [&] { c.act(later); };
+        auto* watcher = e.createObject("watcher").addComponent<Listener>();
+        ptween::moveTo(first, {{"x", 1}, {"time", 30 * kFrame}, {"oncomplete", "arrived"}});
+        ptween::scaleTo(later, {{"x", 2},
+                                {"time", 1},
+                                {"oncomplete", "arrived"},
+                                {"oncompletetarget", watcher->object()}});
+        ptween::scaleTo(first, {{"x", 2}, {"time", 1}});  // after both, and unaffected
+        if (c.pausedFirst) ptween::pause(later);
+        for (int frame = 0; frame < 30; ++frame) e.step(kFrame);
+        ASSERT_EQ(first.position().x, 1) << c.name;
+        EXPECT_NEAR(first.localScale().x, x30, 1e-5) << c.name;
+        EXPECT_EQ(later.alive(), c.scale.has_value()) << c.name;
+        if (c.scale) {
+            EXPECT_NEAR(later.localScale().x, c.scale->x, 1e-5) << c.name;
+            EXPECT_EQ(later.localScale().y, c.scale->y) << c.name;
+        }
+        EXPECT_EQ(ptween::count(later), c.count) << c.name;
+        for (int frame = 0; frame < 40; ++frame) e.step(kFrame);
+        EXPECT_EQ(watcher->calls.size(), c.arrivals) << c.name;
+        EXPECT_EQ(e.log().errorCount(), 0u) << c.name;
+    }
+}
+
+// Many tweens of mixed eases and lengths in one engine step exactly as each does alone.
+TEST_F(ParamTweenTest, ManyTweensStepAsEachDoesAlone) {
+    constexpr int kTweens = 150;
+    auto start = [](ObjectRef o, int i) {
+        const bool pulse = i % 5 != 0;
+        ptween::scaleTo(o, {{"x", 0.9},
+                            {"y", 0.8},
+                            {"time", 0.2 + 0.01 * i},
+                            {"easetype", pulse   ? "OutSine"
+                                         : i % 2 ? "OutBack"
+                                                 : "InOutQuad"},
+                            {"loopType", pulse ? "pingPong" : "loop"}});
+    };
+    Engine together({.echoLog = false});
+    std::vector<ObjectRef> many;
+    std::vector<std::unique_ptr<Engine>> alone;
+    std::vector<ObjectRef> single;
+    for (int i = 0; i < kTweens; ++i) {
+        many.push_back(together.createObject("item"));
+        start(many.back(), i);
+        alone.push_back(std::make_unique<Engine>(EngineConfig{.echoLog = false}));
+        single.push_back(alone.back()->createObject("item"));
+        start(single.back(), i);
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+        together.step(kFrame);
+        for (int i = 0; i < kTweens; ++i) {
+            alone[i]->step(kFrame);
+            const Vec3 a = many[i].localScale(), b = single[i].localScale();
+            ASSERT_EQ(std::bit_cast<uint32_t>(a.x), std::bit_cast<uint32_t>(b.x))
+                << "tween " << i << ", frame " << frame;
+            ASSERT_EQ(std::bit_cast<uint32_t>(a.y), std::bit_cast<uint32_t>(b.y))
+                << "tween " << i << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(ParamTweenTest, MissingObjectIsALoggedFault) {

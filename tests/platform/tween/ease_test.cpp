@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace sh {
 namespace {
@@ -81,6 +84,31 @@ TEST(Ease, OutSineIsTheRoundedSine) {
         }
     }
     EXPECT_LT(awayFromLibm, tried / 100);
+}
+
+// A run of values gives what eased() gives one by one, bit for bit: pairs, a lone last value, the
+// ends and values outside [0, 1] among them.
+TEST(Ease, RunIsEasedValueByValue) {
+    std::vector<float> t = {0.5f,
+                            0.0f,
+                            -0.0f,
+                            1.0f,
+                            std::nextafter(1.0f, 0.0f),
+                            1e-30f,
+                            -0.25f,
+                            1.5f,
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (int i = 0; t.size() < 67; ++i) t.push_back(float(i) / 61);
+    for (int e = 0; e < kEaseCount; ++e) {
+        for (size_t n : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(8), t.size()}) {
+            std::vector<float> out(n);
+            easedRun(Ease(e), std::span(t).first(n), out);
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_EQ(std::bit_cast<uint32_t>(out[i]),
+                          std::bit_cast<uint32_t>(eased(Ease(e), t[i])))
+                    << easeName(Ease(e)) << " at " << t[i] << ", " << i << " of " << n;
+        }
+    }
 }
 
 TEST(Ease, NamesMatchWithoutCaseAndRoundTrip) {
