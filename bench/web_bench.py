@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Speed and size of the browser build in headless Chromium (software GL):
-- page load to the first drawn menu frame, with an empty cache and from the offline copy;
+- page load to the first drawn menu frame, with an empty cache and from the offline copy, and to
+  every picture decoded (the rest decode in the background after the first frame);
 - the work of one frame in each scene of the demo tour (its engine steps and its drawing, in the
   page's own clock), the busiest room named;
 - the download size of the whole build: pictures, sounds, code and the rest.
@@ -41,10 +42,12 @@ def main():
     site_dir = pathlib.Path(sys.argv[1])
     site = Site(str(site_dir))
     try:
-        cold = []
+        cold, decoded = [], []
         for _ in range(3):
             with Browser() as b:
                 cold.append(first_frame(site.url + 'index.html?offline=0', b))
+                decoded.append(b.wait_for('Module.sparkle.picturesReady && Module.sparkle.marks.pictures', 60,
+                                          'every picture'))
         with Browser() as b:
             first_frame(site.url + 'index.html', b)
             b.wait_for('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller || '
@@ -60,6 +63,8 @@ def main():
     print('page load to the first drawn menu frame: %.0f ms with an empty cache (median of %s), '
           '%.0f ms from the offline copy (median of %s)' % (statistics.median(cold), [round(x) for x in cold],
                                                           statistics.median(warm), [round(x) for x in warm]))
+    print('every picture decoded (empty cache): %.0f ms (median of %s)'
+          % (statistics.median(decoded), [round(x) for x in decoded]))
     print('\nframe work per scene over the demo tour (ms; steps are 1/60 s of game time):')
     print('%-10s %8s %10s %10s %10s' % ('scene', 'steps', 'step', 'draw', 'frame'))
     rooms = {}

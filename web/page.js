@@ -33,46 +33,141 @@
 
   function decodeImage(bytes) {
     const img = new Image();
-    img.src = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
-    return img.decode().then(() => img, () => null);
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
+    img.src = url;
+    return img.decode().then(() => img, () => null).finally(() => URL.revokeObjectURL(url));
   }
 
-  const images = new Map();
-  const inline = [];
+  // The pictures the scene files name, in the order of the scene list (the first scene's first)
+  // and each once; a scene's shared parts ("shared/….json") are read where they are named.
+  function sceneOrder(spritesFolder, scenesFolder, known) {
+    const order = [], seen = new Set();
+    const visit = (file) => {
+      if (seen.has(file) || !FS.analyzePath(file).exists) return;
+      seen.add(file);
+      for (const [, s] of FS.readFile(file, { encoding: 'utf8' }).matchAll(/"([^"\\]+)"/g)) {
+        const sprite = spritesFolder + '/' + s + '.svg';
+        if (s.endsWith('.json')) visit(scenesFolder + '/' + s);
+        else if (known.has(sprite) && !order.includes(sprite)) order.push(sprite);
+      }
+    };
+    let scenes = [];
+    try { scenes = JSON.parse(FS.readFile(scenesFolder + '/scenes.json', { encoding: 'utf8' })).scenes || []; } catch (e) {}
+    for (const name of scenes) if (typeof name === 'string') visit(scenesFolder + '/' + name + '.json');
+    return order;
+  }
+
+  // Every picture of the package is decoded once. One a frame asks for is decoded at once (the
+  // frame waits for it); the others follow in the background, one an animation frame, so that
+  // decoding never keeps the game's frames from being drawn: particle shapes first (tiny), then
+  // the pictures in the order the scenes name them, then the rest. A play wants them all before
+  // it starts, as fast as they come.
+  const pictures = {
+    images: new Map(),   // file (or "shape:" name) -> decoded image
+    inline: new Map(),   // "shape:" name -> its SVG text
+    queue: [],           // still to decode, the next first
+    busy: new Set(),     // being decoded
+    start(spritesFolder, scenesFolder, allAtOnce) {
+      const files = filesUnder(spritesFolder).filter((p) => p.endsWith('.svg'));
+      const named = sceneOrder(spritesFolder, scenesFolder, new Set(files));
+      const rest = files.filter((f) => !named.includes(f));
+      this.queue = [...this.inline.keys(), ...named, ...rest];
+      if (allAtOnce) {
+        for (const name of this.queue.splice(0)) this.decode(name);
+        this.finish();
+      } else {
+        this.background();
+      }
+    },
+    background() {
+      if (!this.queue.length) return;
+      if (!this.busy.size) this.decode(this.queue.shift());
+      requestAnimationFrame(() => this.background());
+    },
+    decode(name) {
+      const svg = this.inline.get(name);
+      this.busy.add(name);
+      decodeImage(svg !== undefined ? new TextEncoder().encode(svg) : FS.readFile(name)).then((img) => {
+        if (img) this.images.set(name, img);
+        this.busy.delete(name);
+        this.finish();
+      });
+    },
+    finish() {
+      if (this.queue.length || this.busy.size || sparkle.picturesReady) return;
+      sparkle.marks.pictures = performance.now();
+      sparkle.picturesReady = true;
+    },
+    // 2 decoded, 1 still decoding (now at once), 0 not a picture of the package or one the
+    // browser cannot read.
+    state(name) {
+      if (this.images.has(name)) return 2;
+      if (this.busy.has(name)) return 1;
+      const at = this.queue.indexOf(name);
+      if (at < 0) return 0;
+      this.decode(this.queue.splice(at, 1)[0]);
+      return 1;
+    },
+  };
   const paint = document.createElement('canvas');
   const paint2d = paint.getContext('2d');
 
+  // Sound through Web Audio. The sound files are decoded only once the game's first frame is
+  // drawn (they would delay it); music asked for before its file is decoded starts when it is.
+  let soundsLoaded;
   const audio = {
-    context: null, master: null, buffers: new Map(), voices: new Map(), next: 1, paused: false,
-    open(folder) {
+    context: null, master: null, folder: null, volume: 1, buffers: new Map(), coming: new Map(),
+    voices: new Map(), next: 1, paused: false,
+    loaded: new Promise((resolve) => { soundsLoaded = resolve; }),
+    open(folder) { this.folder = folder; },
+    load() {
       const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
+      if (this.context || !this.folder || !Context) return;
       this.context = new Context();
       this.master = this.context.createGain();
+      this.master.gain.value = this.volume;
       this.master.connect(this.context.destination);
-      for (const path of filesUnder(folder)) {
+      if (this.paused) this.context.suspend();
+      else if (unlocked) this.context.resume();
+      for (const path of filesUnder(this.folder)) {
         if (!/\.(wav|ogg)$/.test(path)) continue;
         const bytes = FS.readFile(path);
-        this.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
-          .then((b) => this.buffers.set(path, b), () => console.warn('sound file ' + path + ' cannot be played'));
+        this.coming.set(path, this.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+          .then((b) => { this.buffers.set(path, b); return b; },
+                () => { console.warn('sound file ' + path + ' cannot be played'); return null; }));
       }
+      soundsLoaded();
     },
     // Before the first tap the browser keeps the sound locked: a one-shot is dropped, a loop
     // (the music) waits and starts with the unlock.
     start(file, volume, loop) {
       const buffer = this.buffers.get(file);
-      if (!this.context || !buffer || (!loop && this.context.state !== 'running')) return -1;
+      if (!buffer) {
+        if (!loop) return -1;
+        const handle = this.next++;
+        this.voices.set(handle, null);
+        this.loaded.then(() => this.coming.get(file)).then((b) => {
+          if (!this.voices.has(handle) || this.voices.get(handle)) return;  // stopped meanwhile
+          if (b) this.play(handle, b, volume, true);
+          else this.voices.delete(handle);
+        });
+        return handle;
+      }
+      if (!this.context || (!loop && this.context.state !== 'running')) return -1;
+      const handle = this.next++;
+      this.play(handle, buffer, volume, loop);
+      return handle;
+    },
+    play(handle, buffer, volume, loop) {
       const source = this.context.createBufferSource();
       const gain = this.context.createGain();
       source.buffer = buffer;
       source.loop = loop;
       gain.gain.value = volume;
       source.connect(gain).connect(this.master);
-      const handle = this.next++;
       this.voices.set(handle, source);
       source.onended = () => this.voices.delete(handle);
       source.start();
-      return handle;
     },
     stop(handle) {
       const source = this.voices.get(handle);
@@ -80,7 +175,10 @@
       this.voices.delete(handle);
     },
     stopAll() { for (const h of [...this.voices.keys()]) this.stop(h); },
-    setMasterVolume(v) { if (this.master) this.master.gain.value = v; },
+    setMasterVolume(v) {
+      this.volume = v;
+      if (this.master) this.master.gain.value = v;
+    },
     setPaused(p) {
       this.paused = p;
       if (!this.context) return;
@@ -119,25 +217,17 @@
   document.addEventListener('visibilitychange', requestWakeLock);
 
   const sparkle = {
-    picturesReady: false,
+    picturesReady: false, // every picture decoded
     shots: {},            // screenshots the play took, as PNG data addresses, by name
     stats: {},            // per scene: frames drawn, steps run, their work in ms
     firstFrameMs: null,   // page start to the first drawn frame of the game
     marks: {},            // page start to each step of the start (ms): runtime, pictures
     result: null,         // how a play went: its title line
-    addInlinePicture(name, svg) { inline.push([name, svg]); },
-    decodePictures(folder) {
-      const work = filesUnder(folder).filter((p) => p.endsWith('.svg'))
-        .map((p) => decodeImage(FS.readFile(p)).then((img) => img && images.set(p, img)));
-      for (const [name, svg] of inline)
-        work.push(decodeImage(new TextEncoder().encode(svg)).then((img) => img && images.set(name, img)));
-      Promise.all(work).then(() => {
-        sparkle.marks.pictures = performance.now();
-        sparkle.picturesReady = true;
-      });
-    },
+    addInlinePicture(name, svg) { pictures.inline.set(name, svg); },
+    decodePictures(spritesFolder, scenesFolder, allAtOnce) { pictures.start(spritesFolder, scenesFolder, allAtOnce); },
+    pictureState(name) { return pictures.state(name); },
     drawPicture(name, w, h) {
-      const img = images.get(name);
+      const img = pictures.images.get(name);
       if (!img) return null;
       paint.width = w;
       paint.height = h;
@@ -183,6 +273,7 @@
       if (sparkle.firstFrameMs === null) {
         sparkle.firstFrameMs = performance.now();
         notice.style.display = 'none';
+        setTimeout(() => audio.load(), 0);  // once this frame is on the screen
         console.log('first frame drawn ' + Math.round(sparkle.firstFrameMs) + ' ms after the page started');
       }
       const s = sparkle.stats[scene] || (sparkle.stats[scene] = { frames: 0, steps: 0, stepMs: 0, drawMs: 0, maxMs: 0 });
@@ -190,7 +281,7 @@
       s.steps += steps;
       s.stepMs += stepMs;
       s.drawMs += drawMs;
-      s.maxMs = Math.max(s.maxMs, stepMs / steps + drawMs);
+      s.maxMs = Math.max(s.maxMs, (steps ? stepMs / steps : 0) + drawMs);
     },
     report(title, text) {
       sparkle.result = title;

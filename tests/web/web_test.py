@@ -43,6 +43,16 @@ def difference(a, b):
     return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
 
 
+def magenta(picture):
+    """Whether the picture shows the magenta placeholder of a missing picture (16 pixels or more of
+    it: no sprite of the game is that colour)."""
+    r, g, b = picture.convert('RGB').split()
+    pure = ImageChops.multiply(ImageChops.multiply(r.point(lambda v: 255 if v > 235 else 0),
+                                                   b.point(lambda v: 255 if v > 235 else 0)),
+                               g.point(lambda v: 255 if v < 20 else 0))
+    return pure.histogram()[255] >= 16
+
+
 def native_run(program, args, out):
     result = subprocess.run([program, '--headless', '--seed', SEED, '--prefs', str(out / 'settings.json')] + args,
                             capture_output=True, text=True, timeout=600)
@@ -128,9 +138,11 @@ def main():
             checks.expect(len(shots) == len(list((out / 'native').glob('*.png'))) - 1,
                           'tour: as many screenshots as natively (%d)' % len(shots))
 
-            print('== front menu -> room selection -> loading screen by touch')
+            print('== front menu -> room selection -> loading screen by touch, while pictures still decode')
             b.open(site.url + 'index.html?seed=' + SEED)
             b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
+            checks.expect(not b.evaluate('Module.sparkle.picturesReady'),
+                          'decoding: the front menu was drawn before every picture was decoded')
             time.sleep(2)
             checks.compare('touch_menu.png', b.screenshot(), out / 'native' / 'menu.png', TOUCHED_LIMIT)
             b.touch(*page_point(menu['playButton']))
@@ -143,6 +155,12 @@ def main():
             b.wait_for('Module.sparkle.scene === "Loading"', 10, 'the loading screen after a tap on the bedroom')
             time.sleep(1)
             checks.compare('touch_loading.png', b.screenshot(), out / 'native' / 'loading.png', TOUCHED_LIMIT)
+            b.wait_for('Module.sparkle.picturesReady', 60, 'every picture decoded')
+            placeholders = [line for line in b.console if 'placeholder' in line or 'missing file' in line]
+            checks.expect(not placeholders, 'decoding: no picture was missing while they decoded %s' % placeholders)
+            for stage in ('touch_menu.png', 'touch_selection.png', 'touch_loading.png'):
+                checks.expect(not magenta(Image.open(out / 'web' / stage)),
+                              'decoding: no placeholder drawn in %s' % stage)
 
             print('== settings kept over a reload')
             b.open(site.url + 'index.html?play=sound_off')

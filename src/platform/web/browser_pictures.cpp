@@ -15,9 +15,13 @@
 // The page (web/page.js) keeps the decoded images; these draw one into a canvas and upload it.
 EM_JS(void, web_add_inline_picture, (const char* name, const char* svg),
       { Module.sparkle.addInlinePicture(UTF8ToString(name), UTF8ToString(svg)); });
-EM_JS(void, web_start_decoding, (const char* folder),
-      { Module.sparkle.decodePictures(UTF8ToString(folder)); });
+EM_JS(void, web_start_decoding, (const char* sprites, const char* scenes, int allAtOnce), {
+    Module.sparkle.decodePictures(UTF8ToString(sprites), UTF8ToString(scenes), allAtOnce != 0);
+});
 EM_JS(int, web_pictures_ready, (), { return Module.sparkle.picturesReady ? 1 : 0; });
+// 2 decoded, 1 still decoding (it goes next), 0 none to be had.
+EM_JS(int, web_picture_state, (const char* file),
+      { return Module.sparkle.pictureState(UTF8ToString(file)); });
 EM_JS(int, web_upload_picture, (const char* name, int w, int h, unsigned texture), {
     const canvas = Module.sparkle.drawPicture(UTF8ToString(name), w, h);
     if (!canvas) return 0;
@@ -75,14 +79,26 @@ BrowserPictures::~BrowserPictures() {
     glDeleteTextures(GLsizei(names.size()), names.data());
 }
 
-void BrowserPictures::startDecoding() {
+void BrowserPictures::startDecoding(bool allAtOnce) {
     for (const char* const* s = kParticleShapes; *s; ++s)
         web_add_inline_picture((std::string("shape:") + *s).c_str(), particleShapeSvg(*s));
-    web_start_decoding(assets_.spritesDir().c_str());
+    web_start_decoding(assets_.spritesDir().c_str(), (assets_.root() + "/scenes").c_str(),
+                       allAtOnce ? 1 : 0);
 }
 
-bool BrowserPictures::ready() const {
-    return web_pictures_ready() != 0;
+bool BrowserPictures::ready() {
+    allDecoded_ = allDecoded_ || web_pictures_ready() != 0;
+    return allDecoded_;
+}
+
+std::string BrowserPictures::file(const std::string& name) const {
+    return name.starts_with("shape:") ? name : assets_.spriteFile(name);
+}
+
+bool BrowserPictures::decoding(const std::string& name) {
+    if (allDecoded_) return false;
+    const std::string f = file(name);
+    return !f.empty() && web_picture_state(f.c_str()) == 1;
 }
 
 WebTexture BrowserPictures::white() {
@@ -102,7 +118,7 @@ WebTexture BrowserPictures::picture(const std::string& name, float w, float h) {
     const int bw = rasterSize(w), bh = rasterSize(h);
     const std::string key = name + '@' + std::to_string(bw) + 'x' + std::to_string(bh);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
-    const std::string file = name.starts_with("shape:") ? name : assets_.spriteFile(name);
+    const std::string file = this->file(name);
     WebTexture t{newTexture(), bw, bh};
     if (file.empty() || !web_upload_picture(file.c_str(), bw, bh, t.id)) {
         glDeleteTextures(1, &t.id);

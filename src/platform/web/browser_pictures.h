@@ -3,7 +3,7 @@
 // page's decoded image of its file drawn into a canvas at the size it is drawn (rounded up to the
 // sizes kept, see raster_size.h), a line of text is drawn with the canvas's font. Kept by name and
 // size. A sprite without a picture is logged once with its path and drawn as a magenta
-// placeholder, as in the window.
+// placeholder, as in the window; one the page is still decoding is neither: the drawer waits.
 
 #include <string>
 #include <unordered_map>
@@ -26,9 +26,13 @@ class BrowserPictures {
     BrowserPictures(const BrowserPictures&) = delete;
     BrowserPictures& operator=(const BrowserPictures&) = delete;
 
-    // Hands the page the particle shapes and every sprite file to decode; ready() once it has.
-    void startDecoding();
-    bool ready() const;
+    // Hands the page the particle shapes and every sprite file to decode: in the background, the
+    // scenes' pictures first in the order of the scene list, or all at once; ready() once it has
+    // decoded them all.
+    void startDecoding(bool allAtOnce);
+    bool ready();
+    // Whether the picture of a sprite name is still being decoded (it is then decoded next).
+    bool decoding(const std::string& name);
 
     // A picture drawn `w`×`h` output pixels; its texture is never 0.
     WebTexture picture(const std::string& name, float w, float h);
@@ -39,6 +43,7 @@ class BrowserPictures {
 
   private:
     WebTexture placeholder();
+    std::string file(const std::string& name) const;
 
     Log& log_;
     const Assets& assets_;
@@ -46,6 +51,7 @@ class BrowserPictures {
     std::unordered_map<std::string, WebTexture> texts_;
     std::unordered_set<std::string> reported_;
     WebTexture placeholder_, white_;
+    bool allDecoded_ = false;
 };
 
 }  // namespace sh

@@ -72,7 +72,16 @@ GlDrawer::~GlDrawer() {
     glDeleteProgram(program_);
 }
 
-void GlDrawer::draw(int outputW, int outputH) {
+bool GlDrawer::draw(int outputW, int outputH) {
+    buildDrawList(engine_, items_);
+    // A picture still decoding is not a missing one: the frame waits for all of its pictures
+    // (every one asked for goes to the front of the page's queue), the canvas keeps the last.
+    if (!pictures_.ready()) {
+        bool waiting = false;
+        for (const DrawItem& d : items_)
+            if (d.kind != DrawItem::Kind::Text && pictures_.decoding(d.picture)) waiting = true;
+        if (waiting) return false;
+    }
     outputW_ = std::max(outputW, 1);
     outputH_ = std::max(outputH, 1);
     box_ = Letterbox::fit(outputW_, outputH_, engine_.screenWidth(), engine_.screenHeight());
@@ -101,12 +110,12 @@ void GlDrawer::draw(int outputW, int outputH) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
 
-    buildDrawList(engine_, items_);
     const float ppu = box_.height / (2.0f * orthoSize);
     for (const DrawItem& d : items_) drawItem(d, ppu, {camPos.x, camPos.y});
     drawOverlays();
     flush();
     glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 void GlDrawer::quad(unsigned texture, const Corner (&c)[4], const Color& tint) {

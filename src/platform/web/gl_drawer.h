@@ -22,8 +22,9 @@ class GlDrawer {
     GlDrawer(const GlDrawer&) = delete;
     GlDrawer& operator=(const GlDrawer&) = delete;
 
-    // Draws one frame into a canvas of `outputW`×`outputH` pixels.
-    void draw(int outputW, int outputH);
+    // Draws one frame into a canvas of `outputW`×`outputH` pixels; false, drawing nothing, while
+    // a picture it shows is still being decoded.
+    bool draw(int outputW, int outputH);
     const Letterbox& letterbox() const { return box_; }
 
   private:

@@ -123,7 +123,7 @@ WebFrontEnd::~WebFrontEnd() {
 
 void WebFrontEnd::run() {
     if (!ok()) return;
-    pictures_->startDecoding();
+    pictures_->startDecoding(options_.fixedSteps);
     emscripten_set_main_loop_arg([](void* self) { static_cast<WebFrontEnd*>(self)->frame(); }, this,
                                  0, EM_FALSE);
 }
@@ -140,7 +140,9 @@ void WebFrontEnd::end() {
 
 void WebFrontEnd::frame() {
     if (!started_) {
-        if (!pictures_->ready()) return;
+        // A play waits for every picture: its screenshots must not depend on how fast the page
+        // decodes. The game itself starts at once; its frames wait for what they show.
+        if (options_.fixedSteps && !pictures_->ready()) return;
         started_ = true;
         if (options_.start && !options_.start()) return end();
         last_ = emscripten_get_now();
@@ -153,7 +155,8 @@ void WebFrontEnd::frame() {
     int w = 1, h = 1;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
     int steps = 0;
-    do {
+    // While a frame waits for its pictures the game waits too: nothing moves unseen.
+    while (!held_) {
         if (engine_.quitRequested()) return end();
         if (feeding_ && options_.beforeFrame && !options_.beforeFrame()) {
             feeding_ = false;
@@ -164,11 +167,14 @@ void WebFrontEnd::frame() {
                                          : std::min((now - last_) / 1000.0, kLongestFrame));
         ++frames_;
         ++steps;
-    } while (options_.fixedSteps && emscripten_get_now() - now < kStepBudgetMs &&
-             !engine_.quitRequested());
+        if (!options_.fixedSteps || emscripten_get_now() - now >= kStepBudgetMs ||
+            engine_.quitRequested())
+            break;
+    }
     last_ = now;
     const double stepped = emscripten_get_now();
-    drawer_->draw(w, h);
+    held_ = !drawer_->draw(w, h);
+    if (held_) return;
     mirrorSettings();
     // The work of this frame, for the page's figures: its steps and its drawing.
     web_frame_drawn(engine_.activeSceneName().c_str(), steps, stepped - now,
@@ -188,7 +194,7 @@ std::string WebFrontEnd::screenshot(const std::string& name) {
     int w = 1, h = 1;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
     // The state has not changed since the last frame was drawn: drawing it again gives that frame.
-    drawer_->draw(w, h);
+    if (!drawer_->draw(w, h)) return "its pictures are still being decoded";
     const Letterbox& box = drawer_->letterbox();
     const int bx = int(std::lround(box.x)), by = int(std::lround(box.y));
     const int bw = int(std::lround(box.width)), bh = int(std::lround(box.height));

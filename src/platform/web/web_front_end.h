@@ -26,7 +26,8 @@ struct WebOptions {
     // `beforeFrame` feeds the frames; then, and without one, real time.
     bool fixedSteps = false;
     std::string settingsFile;  // mirrored into the browser's storage when it changes; "" for none
-    // Once the pictures are decoded: starts the game (loads the first scene); false ends the run.
+    // Starts the game (loads the first scene) at the first frame, for a play once every picture is
+    // decoded; false ends the run.
     std::function<bool()> start;
     // Before each frame until it returns false (a play feeding the game's input); then `fed`
     // runs once and the game goes on as the play left it.
@@ -76,7 +77,7 @@ class WebFrontEnd {
     std::string settingsText_;
     double last_ = 0;
     uint64_t frames_ = 0;
-    bool started_ = false, paused_ = false, over_ = false, feeding_ = true;
+    bool started_ = false, paused_ = false, over_ = false, feeding_ = true, held_ = false;
 };
 
 }  // namespace sh
