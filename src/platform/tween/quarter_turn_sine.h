@@ -7,9 +7,9 @@ namespace sh {
 // correctly rounded sine there; sinf is an ulp off for about one float in 1,300 and costs a call
 // that the scale pulse of every draggable item pays each frame. The terms are paired (Estrin)
 // so that they do not wait on each other one by one. D is double, or Doubles for two sines at
-// once: the same operations lane by lane, so the same bits.
+// once (or four, see eased_run.cpp): the same operations lane by lane, so the same bits.
 template <class D>
-D quarterTurnSine(D x) {
+[[gnu::always_inline]] inline D quarterTurnSine(D x) {
     const D s = x * x, s2 = s * s;
     const D a = -1.0 / 6 + s * (1.0 / 120);
     const D b = -1.0 / 5040 + s * (1.0 / 362880);
