@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
+#include "platform/sdl/graphics_device.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ class WindowTest : public ::testing::Test {
     sh::Input& input = engine.service<sh::Input>();
     std::unique_ptr<sh::WindowFrontEnd> window;
 };
+
+TEST_F(WindowTest, WithoutAGraphicsDeviceTheWindowDrawsWithSdlsSoftwareRenderer) {
+    if (sh::hasGraphicsDevice() || getenv("SDL_RENDER_DRIVER"))
+        GTEST_SKIP() << "this machine has a graphics device, or the renderer is chosen outside";
+    EXPECT_EQ(window->rendererName(), "software");
+}
 
 TEST_F(WindowTest, TheMouseIsMappedThroughTheLetterboxAndTouchMadeMouseEventsAreDropped) {
     window->mouseButton(true, 320, 320, false);
