@@ -19,7 +19,7 @@ Vec3 merged(Vec3 base, Vec3 v, uint8_t axes) {
 
 // Out of line: kept apart, the scale and rotation writes need not keep the value aside across
 // the calls that a move makes.
-[[gnu::noinline]] void moveTo(const ParamTweenRecord& r, float progress) {
+[[gnu::noinline]] void applyMove(const ParamTweenRecord& r, float progress) {
     const Vec3 v = lerp(r.from, r.to, progress);
     r.target.setPosition(r.axes == 0b111 ? v : merged(r.target.position(), v, r.axes));
 }
@@ -70,7 +70,7 @@ void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
 void ParamTweenManager::step(double dt) {
     const uint64_t frame = engine_.clock().frame;
     // Stepped one by one, each tween is a long chain of dependent work, and the sines cannot be
-    // taken two at a time. So in each run of tweens the eased progress of every plain step is
+    // taken several at a time. So in each run of tweens the eased progress of every plain step is
     // worked out first, for the whole run at once. When every step of the run is plain, none can
     // call a handler, so nothing that was looked at can change before the steps and they only
     // apply what was worked out; otherwise the tweens are stepped in order as before, a plain
@@ -198,7 +198,7 @@ void ParamTweenManager::begin(ParamTweenRecord& r) {
                                                             float progress) {
     switch (r.kind) {
         case Kind::Move:
-            moveTo(r, progress);
+            applyMove(r, progress);
             break;
         case Kind::Scale:
             engine_.setLocalScale(d, merged(d.localScale, lerp(r.from, r.to, progress), r.axes));

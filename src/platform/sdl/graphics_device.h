@@ -1,7 +1,8 @@
 #pragma once
 // Whether the machine has a graphics device that GL could draw on. Without one, GL on Linux is
 // Mesa's rasteriser on the CPU, which draws the game's frames with about four times the CPU time
-// of SDL's own software renderer, loads some 80 MB of compiler and starts 50 ms later.
+// of SDL's own software renderer, loads some 80 MB of compiler and shows the first frame about 80
+// ms later.
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sine of OutSine, for one value or two at once.
+// The sine of OutSine, for one value or several at once.
 
 namespace sh {
 

@@ -54,9 +54,9 @@ class TweenList {
     // The same pass, with the live records taken in runs of up to kRun: prepare(run) sees the
     // whole run before stepOne(r, i) steps its i-th record. Stepping tween by tween is one long
     // chain of dependent work, so work that needs no earlier step is better done for a run at
-    // once. stepOne must not trust what prepare found of anything a handler can change: one run
-    // earlier in the run may have changed it. prepare may instead step the whole run itself and
-    // return true, when no step in it can end a record or run other code.
+    // once. stepOne must not trust what prepare found of anything a handler can change: a handler
+    // run by a step earlier in the run may have changed it. prepare may instead step the whole run
+    // itself and return true, when no step in it can end a record or run other code.
     template <size_t kRun, class Prepare, class StepOne, class Joined>
     void step(Prepare&& prepare, StepOne&& stepOne, Joined&& joined) {
         stepping_ = true;
