@@ -61,7 +61,11 @@ void BM_PingPongPulse(benchmark::State& state) {
     }
     stepFrames(state, engine);
 }
-BENCHMARK(BM_PingPongPulse)->Arg(10000)->Arg(100000)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PingPongPulse)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: the same pulse as a loop of our own over plain records, in the engine's tween phase,
 // writing the objects' scales through the engine as the tweens do.
@@ -94,7 +98,11 @@ void BM_HandLoopPulse(benchmark::State& state) {
     stepFrames(state, engine);
     engine.removeHook(hook);
 }
-BENCHMARK(BM_HandLoopPulse)->Arg(10000)->Arg(100000)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandLoopPulse)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FluentMoves10000(benchmark::State& state) {
     sh::Engine engine({.echoLog = false});
