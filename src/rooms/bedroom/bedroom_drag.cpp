@@ -8,6 +8,7 @@
 #include "rooms/common/placing.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/common/silhouette.h"
+#include "rooms/common/stroke.h"
 
 namespace game {
 
@@ -97,7 +98,7 @@ void BedroomDrag::rubMirror() {
     const float alpha = spriteColor(dirt).a;
     if (alpha > 0) {
         if (!audioPlaying(rubbing, "rubbing sound")) playAudio(rubbing, "rubbing sound");
-        setSpriteColor(dirt, {1, 1, 1, alpha - kRubStep});
+        setSpriteColor(dirt, {1, 1, 1, alpha - strokeStep(engine(), kRubStep)});
         return;
     }
     finish();
