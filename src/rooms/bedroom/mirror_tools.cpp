@@ -5,6 +5,7 @@
 #include "rooms/common/draggable.h"
 #include "rooms/common/item_drag.h"
 #include "rooms/common/scene_parts.h"
+#include "rooms/common/stroke.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void rubMirror(ItemDrag& drag) {
     const float alpha = spriteColor(dirt).a;
     if (alpha > 0) {
         if (!audioPlaying(rubbing, "rubbing sound")) playAudio(rubbing, "rubbing sound");
-        setSpriteColor(dirt, {1, 1, 1, alpha - kRubStep});
+        setSpriteColor(dirt, {1, 1, 1, alpha - strokeStep(engine, kRubStep)});
         return;
     }
     drag.finish();
@@ -44,7 +45,8 @@ void rubMirror(ItemDrag& drag) {
 }  // namespace
 
 void makeSprayBottleDraggable(sh::ObjectRef bottle) {
-    if (auto* drag = makeDraggable<ItemDrag>(bottle, Pulse::Off)) drag->onDragStep = sprayWhenOnMirror;
+    if (auto* drag = makeDraggable<ItemDrag>(bottle, Pulse::Off))
+        drag->onDragStep = sprayWhenOnMirror;
 }
 
 void makeTowelDraggable(sh::ObjectRef towel) {

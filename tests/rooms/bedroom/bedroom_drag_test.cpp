@@ -122,5 +122,23 @@ TEST_F(MirrorDrag, TowelRubsOnlyWhileMovingAndEndsOnTheRubAfterTheLast) {
     EXPECT_TRUE(room->mirrorRubbed.fired());  // handed over to the bedroom's mirror task
 }
 
+// A steady rub takes as long at any frame rate: each frame rubs as much as its length.
+class MirrorAtRate : public MirrorDrag, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MirrorAtRate, RubsTheMirrorCleanInTheSameTimeAsAtSixtyFrames) {
+    frameTime = 1.0 / GetParam();
+    const sh::ObjectRef towel = engine.find("tool2");
+    towel.setPosition({0, 0, 0});
+    makeTowelDraggable(towel);
+    press({0, 0, 0});
+    int frames = 0;
+    while (towel.getComponent<ItemDrag>() && frames < 1000)
+        moveTo({0.5f * float(frames++ % 2), 0, 0});
+    EXPECT_NEAR(frames * frameTime, 42 / 60.0, 2.5 / 30);
+    EXPECT_TRUE(room->mirrorRubbed.fired());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, MirrorAtRate, ::testing::Values(30, 60, 120));
+
 }  // namespace
 }  // namespace game::test
