@@ -1,11 +1,10 @@
 #include "flow/room_list.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "platform/engine/assets.h"
+#include "platform/engine/regular_file.h"
 
 namespace game {
 
@@ -16,16 +15,18 @@ struct RoomListCache : sh::EngineService {
     std::optional<std::vector<Room>> rooms;
 };
 
+// A scene list is a few lines; anything near this is not one.
+constexpr size_t kMaxSceneList = 1 << 20;
+
 std::vector<Room> readRoomFile(sh::Engine& engine) {
     const std::string path = engine.service<sh::Assets>().root() + "/scenes/scenes.json";
-    nlohmann::json doc;  // stays null, and is refused, unless a file is read
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        std::ifstream in(path);
-        doc = nlohmann::json::parse(in, nullptr, false);
+    std::string text, why;
+    if (!sh::readRegularFile(path, kMaxSceneList, text, why)) {
+        engine.log().error("room list " + path + ": " + why);
+        return {};
     }
     std::vector<std::string> faults;
-    std::vector<Room> list = readRooms(doc, faults);
+    std::vector<Room> list = readRooms(nlohmann::json::parse(text, nullptr, false), faults);
     for (const std::string& fault : faults) engine.log().error("room list " + path + ": " + fault);
     return list;
 }

@@ -10,21 +10,20 @@
 // assets' fault, logged once; the game then knows no rooms rather than guessing.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/engine.h"
 
 namespace game {
 
 struct Room {
-    int32_t number = 0;     // 1 for the first entry
-    std::string scene;      // the scene's name, also the room's name in logs and tests
-    std::string card;       // the room's card in the "Selection" scene, by its path there
-    std::string cleanKey;   // the settings key that holds 1 once the room is clean
+    int32_t number = 0;    // 1 for the first entry
+    std::string scene;     // the scene's name, also the room's name in logs and tests
+    std::string card;      // the room's card in the "Selection" scene, by its path there
+    std::string cleanKey;  // the settings key that holds 1 once the room is clean
 };
 
 // The rooms of the scene list; empty when it could not be read.

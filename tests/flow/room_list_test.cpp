@@ -49,11 +49,10 @@ TEST(RoomList, TheGamesListKeepsTheStoredNumbersAndKeysAndMatchesTheSelection) {
     const auto& list = rooms(engine);
     EXPECT_EQ(engine.log().errorCount(), 0u);
     ASSERT_GE(list.size(), 4u);
-    const std::vector<std::pair<std::string, std::string>> stored = {
-        {"Bedroom", "CleanBedroom"},
-        {"Study", "CleanStudy"},
-        {"Kitchen", "CleanKitchen"},
-        {"Living", "CleanLiving"}};
+    const std::vector<std::pair<std::string, std::string>> stored = {{"Bedroom", "CleanBedroom"},
+                                                                     {"Study", "CleanStudy"},
+                                                                     {"Kitchen", "CleanKitchen"},
+                                                                     {"Living", "CleanLiving"}};
     for (size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(list[i].number, int32_t(i + 1));
         EXPECT_EQ(list[i].scene, stored[i].first);
@@ -122,7 +121,7 @@ TEST(RoomList, WithoutAListTheGameKnowsNoRoomsAndSaysSoOnce) {
     EXPECT_EQ(roomOfScene(engine, "Bedroom"), nullptr);
     EXPECT_EQ(engine.log().errorCount(), 1u);
     ASSERT_FALSE(engine.log().lines().empty());
-    EXPECT_NE(engine.log().lines().back().text.find("there is no \"rooms\" list"),
+    EXPECT_NE(engine.log().lines().back().text.find("no-assets-here/scenes/scenes.json"),
               std::string::npos);
 }
 
