@@ -71,7 +71,9 @@ void BedroomDrag::onPointerUp() {
 void BedroomDrag::placeItem(const std::string& firstObj, const std::string& secObj) {
     const sh::ObjectRef item = sceneObject(engine(), firstObj, "placing an item");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing an item");
-    if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return;
+    if (!item || !silhouette ||
+        !onSilhouette(item.position(), silhouette.position(), placeTolerance(engine())))
+        return;
 
     if (auto* drag = item.getComponent<BedroomDrag>()) drag->destroy();
     settleOnSilhouette(engine(), item, silhouette);
