@@ -2,6 +2,8 @@
 // with each drag turned into taps), and the held drags as they are with gentler placing and with
 // calm motion.
 
+#include "access/play_modes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string>
 #include <variant>
 
-#include "access/play_modes.h"
 #include "game_run.h"
 #include "mechanics/tap_carry.h"
 #include "platform/engine/float_text.h"
@@ -44,8 +45,8 @@ std::string tapsOnly(const std::string& text) {
         const int scrubFrames = int(game::TapCarry::kScrubSeconds * 60);
         const int taps = (drag->frames + scrubFrames - 1) / scrubFrames;
         for (int i = 0; i < taps; ++i)
-            out += "tap " + placeText(drag->path[size_t(i + 1) % drag->path.size()]) +
-                   "\nwait " + sh::shortestText(float(game::TapCarry::kScrubSeconds)) + "s\n";
+            out += "tap " + placeText(drag->path[size_t(i + 1) % drag->path.size()]) + "\nwait " +
+                   sh::shortestText(float(game::TapCarry::kScrubSeconds)) + "s\n";
     }
     return out;
 }
