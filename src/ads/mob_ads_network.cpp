@@ -107,7 +107,7 @@ void MobAdsNetwork::InitializeAds() {
 
 void MobAdsNetwork::HandleInitializationComplete() {
     initialized = true;
-    if (intersitialUsed) LoadInterstitial(0);
+    if (interstitialUsed) LoadInterstitial(0);
     if (bannerUsed) loadBanner();
     if (rewardedAdUsed) CreateAndLoadRewardedAd();
     interstitialCounter = 0;
