@@ -126,7 +126,7 @@ TEST_P(PlayModes, EveryRoomIsCleanedToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomsTimesModes, PlayModes,
-                         ::testing::Combine(::testing::ValuesIn(e2e::kRoomPlays),
+                         ::testing::Combine(::testing::ValuesIn(e2e::roomPlays()),
                                             ::testing::ValuesIn(kModes)),
                          [](const auto& p) {
                              return std::string(std::get<0>(p.param).name) +
