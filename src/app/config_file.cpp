@@ -1,5 +1,6 @@
 #include "app/config_file.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,9 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-std::optional<bool> yesOrNo(const std::string& v) {
+// Yes, TRUE and on are all yes: parents write what they are used to.
+std::optional<bool> yesOrNo(std::string v) {
+    for (char& c : v) c = char(std::tolower(static_cast<unsigned char>(c)));
     for (const char* yes : {"yes", "true", "on", "1"})
         if (v == yes) return true;
     for (const char* no : {"no", "false", "off", "0"})
@@ -62,18 +65,21 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
         }
         const std::string key = trimmed(line.substr(0, eq));
         const std::optional<bool> value = yesOrNo(trimmed(line.substr(eq + 1)));
-        if (key != "fullscreen" && key != "noquit" && key != "nosound") {
-            faults.push_back(where + "unknown key '" + key + "' (fullscreen, noquit, nosound)");
+        if (key != "fullscreen" && key != "noquit" && key != "nosound" && key != "ads") {
+            faults.push_back(where + "unknown key '" + key +
+                             "' (fullscreen, noquit, nosound, ads)");
             continue;
         }
         if (!value) {
-            faults.push_back(where + key + " is yes or no");
+            faults.push_back(where + key + (key == "ads" ? " is on or off" : " is yes or no"));
             continue;
         }
         if (key == "fullscreen")
             o.fullscreen = *value;
         else if (key == "noquit")
             o.noquit = *value;
+        else if (key == "ads")
+            o.ads = *value;
         else
             o.sound = !*value;
     }
