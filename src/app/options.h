@@ -31,7 +31,7 @@ struct Options {
     std::optional<bool> fullscreen;  // none: a window (--fullscreen, --windowed, "fullscreen")
     bool noquit = false;  // the exit dialog never opens; only the window's close ends the game
                           // (--quit or "noquit = no" undo it)
-    bool sound = true;  // false: --nosound or "nosound", the game runs silent (--sound undoes it)
+    bool sound = true;    // false: --nosound or "nosound", the game runs silent (--sound undoes it)
     bool verbose = false;    // --verbose: the log on the terminal too
     bool fixedStep = false;  // --fixed-step: window frames of 1/60 s, no vsync or cap (benchmarks)
     bool pictureCache = true;  // false: --no-cache, no rasterised picture is kept between runs

@@ -29,14 +29,15 @@ TEST_P(AdsOff, EveryRoomIsPlayedFromTheMenuWithoutAnAdRequest) {
     engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
     ASSERT_TRUE(engine.registerScenesFromManifest(SPARKLE_ASSETS_DIR "/scenes/scenes.json"));
     ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
-    const std::string way = "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\n"
-                            "wait 0.5s\ntap " +
-                            roomButton(room.scene) +
-                            "\nwait until scene Loading within 3s\n"
-                            "wait 0.5s\nexpect active loading\nexpect inactive loadingad\n"
-                            "wait until log \"show next button\" within 3s\n"
-                            "wait 0.5s\ntap nextButton\nwait until scene " +
-                            room.scene + " within 3s\n";
+    const std::string way =
+        "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\n"
+        "wait 0.5s\ntap " +
+        roomButton(room.scene) +
+        "\nwait until scene Loading within 3s\n"
+        "wait 0.5s\nexpect active loading\nexpect inactive loadingad\n"
+        "wait until log \"show next button\" within 3s\n"
+        "wait 0.5s\ntap nextButton\nwait until scene " +
+        room.scene + " within 3s\n";
     ASSERT_TRUE(e2e::playScript(engine, way + e2e::playText(room), room.name));
     EXPECT_EQ(engine.activeSceneName(), "Selection");
     for (const auto& line : engine.log().lines()) {
