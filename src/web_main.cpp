@@ -13,6 +13,7 @@
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/options.h"
+#include "app/play_mode_start.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
                          .services = std::make_shared<sh::BrowserServices>(),
                          .registry = &game->registry});
     sh::Engine& engine = *game->engine;
+    app::startPlayModes(engine, o);
     engine.service<game::AdChoice>().allowed = o.ads.value_or(app::adsByDefault());
     // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
     if (engine.service<game::AdChoice>().allowed) {

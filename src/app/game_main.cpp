@@ -9,6 +9,7 @@
 #include "app/components.h"
 #include "app/config_file.h"
 #include "app/options.h"
+#include "app/play_mode_start.h"
 #include "flow/exit_dialog.h"
 #include "flow/voice_language.h"
 #include "platform/ads/ad_platform.h"
@@ -147,6 +148,7 @@ int runGame(const std::vector<std::string>& args) {
         engine.log().print("random seed " + std::to_string(seed) +
                            " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = o.noquit;
+    startPlayModes(engine, o);
     engine.service<game::AdChoice>().allowed = o.ads.value_or(adsByDefault());
     const std::string assets = assetsDir(o);
     // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.

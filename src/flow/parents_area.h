@@ -7,6 +7,10 @@
 // kVoiceLanguages, each with a button calling `Language` with its number (1 to 8); the chosen
 // tile is drawn at full colour, the others dimmed. `languageVoice` is an audio source with the
 // clip "language" (each language's own name). Buttons call `ResetRooms` and `CloseParents`.
+// `modeTiles` are four tiles for the play modes (carry by taps, gentler placing, calm motion,
+// the one-switch step), each with a button calling `PlayMode` with its number (1 to 4): a tap
+// turns the first three on or off and steps the switch's seconds off, 1, ..., 5, off; a mode
+// that is on is drawn at full colour. `switchText` is the switch tile's label.
 // `adsSwitch` is a sprite that shows `switchOn` or `switchOff` and calls `SwitchAds`; other
 // switches of the corner use the same two pictures.
 
@@ -28,6 +32,8 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
         v("gate", gate);
         v("languageTiles", languageTiles);
         v("languageVoice", languageVoice);
+        v("modeTiles", modeTiles);
+        v("switchText", switchText);
         v("adsSwitch", adsSwitch);
         v("switchOn", switchOn);
         v("switchOff", switchOff);
@@ -37,6 +43,7 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
         h.add("CloseParents", &ParentsArea::CloseParents);
         h.add("ResetRooms", &ParentsArea::ResetRooms);
         h.add("Language", &ParentsArea::Language);
+        h.add("PlayMode", &ParentsArea::PlayMode);
         h.add("SwitchAds", &ParentsArea::SwitchAds);
     }
 
@@ -44,6 +51,8 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
     sh::CompRef<ParentalGate> gate;
     std::vector<sh::ObjectRef> languageTiles;
     sh::ObjectRef languageVoice;
+    std::vector<sh::ObjectRef> modeTiles;
+    sh::ObjectRef switchText;
     sh::ObjectRef adsSwitch;
     std::string switchOn = "ui/switch_on";
     std::string switchOff = "ui/switch_off";
@@ -56,11 +65,15 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
     void ResetRooms();
     // Speaks language `number` from now on and says its name in it.
     void Language(int32_t number);
+    // Turns play mode `number` (1 to 4, as the tiles) on or off, or steps the switch's seconds.
+    void PlayMode(int32_t number);
+
     // Ads off, or on again where the settings files allow them.
     void SwitchAds();
 
   private:
     void markLanguage();
+    void markPlayModes();
     void showSwitch(sh::ObjectRef target, bool on);
 };
 
