@@ -46,7 +46,7 @@ TEST_P(AdsOff, EveryRoomIsPlayedFromTheMenuWithoutAnAdRequest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlay, AdsOff, ::testing::ValuesIn(e2e::kRoomPlays),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPlay, AdsOff, ::testing::ValuesIn(e2e::roomPlays()),
+                         [](const auto& p) { return p.param.name; });
 
 }  // namespace
