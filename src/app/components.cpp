@@ -38,9 +38,12 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text_label.h"
 #include "platform/sprites/sprite.h"
+#include "rooms/bathroom/bathroom.h"
 #include "rooms/bedroom/bedroom.h"
 #include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
+#include "rooms/common/silhouette_drag.h"
+#include "rooms/common/tool_drag.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/kitchen/kitchen_drag.h"
 #include "rooms/living/living.h"
@@ -93,6 +96,9 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Dustbin
     registry.add<game::DustbinTrigger>();
     registry.add<game::HintHand>();
+    // What the rooms share
+    registry.add<game::SilhouetteDrag>();
+    registry.add<game::ToolDrag>();
     // Bedroom
     registry.add<game::Bedroom>();
     registry.add<game::BedroomDrag>();
@@ -106,6 +112,8 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Living room
     registry.add<game::Living>();
     registry.add<game::LivingRoomDrag>();
+    // Bathroom
+    registry.add<game::Bathroom>();
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();

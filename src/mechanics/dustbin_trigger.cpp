@@ -19,13 +19,13 @@ constexpr double kHopSeconds = 0.7;
 
 // Where swallowed waste lands in this room; none where nothing hops (the kitchen).
 std::optional<sh::Vec3> hopTarget(const std::string& scene) {
-    if (scene == "Bedroom" || scene == "Study") return sh::Vec3{-0.19f, 0, 0};
+    if (scene == "Bedroom" || scene == "Study" || scene == "Bathroom") return sh::Vec3{-0.19f, 0, 0};
     if (scene == "Living") return sh::Vec3{-0.19f, -0.13f, 0};
     return std::nullopt;
 }
 
 bool wasteKeepsItsDrag(const std::string& scene) {
-    return scene != "Bedroom" && scene != "Study" && scene != "Living";
+    return scene != "Bedroom" && scene != "Study" && scene != "Living" && scene != "Bathroom";
 }
 
 // The drag and pulse components live in libraries above this one, so they are named, not typed.
