@@ -40,8 +40,8 @@
 #include "platform/sprites/sprite.h"
 #include "rooms/bathroom/bathroom.h"
 #include "rooms/bedroom/bedroom.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/silhouette_drag.h"
 #include "rooms/common/tool_drag.h"
 #include "rooms/kitchen/kitchen.h"
@@ -101,7 +101,7 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::ToolDrag>();
     // Bedroom
     registry.add<game::Bedroom>();
-    registry.add<game::BedroomDrag>();
+    registry.add<game::ItemDrag>();
     registry.add<game::VacuumCleanerDrag>();
     // Study
     registry.add<game::Study>();

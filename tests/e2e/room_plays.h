@@ -38,6 +38,19 @@ inline const std::vector<std::string> kKitchenLog{
 inline const std::vector<std::string> kLivingLog{"sofa-button",   "tv-table-button",
                                                  "window-button", "toys placedd",
                                                  "discs placedd", "scene completed"};
+inline const std::vector<std::string> kBathroomLog{"tub-button",
+                                                   "basin-button",
+                                                   "laundry-button",
+                                                   "bath toys placed",
+                                                   "bath ring scrubbed",
+                                                   "tub rinsed",
+                                                   "toothbrushes placed",
+                                                   "tap turned off",
+                                                   "cabinet shut",
+                                                   "washing",
+                                                   "clothes in the machine",
+                                                   "laundry hung",
+                                                   "bathroom cleaning done"};
 
 inline const std::vector<RoomPlay> kRoomPlays{
     {"BedroomFloorFirst", "Bedroom", "bedroom", {"tidy", "floor", "mirror", "finish"}, kBedroomLog},
@@ -76,6 +89,16 @@ inline const std::vector<RoomPlay> kRoomPlays{
      "living",
      {"start", "window", "tv", "sofa", "finish"},
      kLivingLog},
+    {"BathroomTubFirst",
+     "Bathroom",
+     "bathroom",
+     {"start", "tub", "basin", "laundry", "finish"},
+     kBathroomLog},
+    {"BathroomLaundryFirst",
+     "Bathroom",
+     "bathroom",
+     {"start", "laundry", "basin", "tub", "finish"},
+     kBathroomLog},
 };
 
 }  // namespace e2e

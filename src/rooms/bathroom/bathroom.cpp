@@ -8,9 +8,9 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/machine_run.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
@@ -64,7 +64,7 @@ void Bathroom::lookups(sh::Lookups& l) {
     praiseLookups(l);
     SilhouetteDrag::lookups(l);
     ToolDrag::lookups(l);
-    BedroomDrag::lookups(l);
+    ItemDrag::lookups(l);
     DustbinTrigger::lookups(l);
 }
 
@@ -100,7 +100,7 @@ void Bathroom::start() {
                       .show = {basinClean}},
                      {.button = "laundry-button",
                       .view = laundryPopup,
-                      .begin = [this] { makeDraggable<BedroomDrag>(Clothes); },
+                      .begin = [this] { makeDraggable<ItemDrag>(Clothes); },
                       .group = dustbin,
                       .total = kClothes,
                       .placedLog = "clothes in the machine",

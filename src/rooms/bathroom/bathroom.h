@@ -2,9 +2,10 @@
 // The bathroom's controller (scene type "Bathroom"). Its tasks are the table in bathroom.cpp:
 // the tub (4 bath toys into their basket, counted under "allbathtoys", the bath ring scrubbed
 // away with the sponge, the foam rinsed off with the shower held over the tub), the basin (3
-// toothbrushes into the cup one by one, counted under "allbrushes", the towel onto its rail, the tap turned on and off, the
-// mirror cabinet shut) and the laundry (4 clothes into the washing machine, the wash started,
-// the drum spinning, the clean clothes hung on the line, counted under "allclothes").
+// toothbrushes into the cup one by one, counted under "allbrushes", the towel onto its rail, the
+// tap turned on and off, the mirror cabinet shut) and the laundry (4 clothes into the washing
+// machine, the wash started, the drum spinning, the clean clothes hung on the line, counted under
+// "allclothes").
 
 #include <cstdint>
 #include <vector>
@@ -23,67 +24,55 @@ class Bathroom : public sh::ComponentOf<Bathroom> {
     template <class V>
     void fields(V& v) {
         v("fadeScene", fadeScene);
-        v("tubClean", tubClean);
-        v("basinClean", basinClean);
-        v("laundryClean", laundryClean);
-        v("tubDirtButton", tubDirtButton);
-        v("basinDirtButton", basinDirtButton);
-        v("laundryDirtButton", laundryDirtButton);
+        v("nextButton", nextButton);
+        v("Buttons", Buttons);
         v("tubPopup", tubPopup);
-        v("basinPopup", basinPopup);
-        v("laundryPopup", laundryPopup);
+        v("tubDirtButton", tubDirtButton);
+        v("tubClean", tubClean);
+        v("tubFoam", tubFoam);
         v("sponge", sponge);
         v("shower", shower);
-        v("tubFoam", tubFoam);
+        v("Toys", Toys);
+        v("Rings", Rings);
+        v("basinPopup", basinPopup);
+        v("basinDirtButton", basinDirtButton);
+        v("basinClean", basinClean);
+        v("towel", towel);
         v("tap", tap);
         v("tapWater", tapWater);
         v("cabinetDoor", cabinetDoor);
         v("cabinetShut", cabinetShut);
+        v("Brushes", Brushes);
+        v("laundryPopup", laundryPopup);
+        v("laundryDirtButton", laundryDirtButton);
+        v("laundryClean", laundryClean);
         v("machine", machine);
         v("dustbin", dustbin);
         v("washButton", washButton);
         v("cleanBasket", cleanBasket);
-        v("nextButton", nextButton);
-        v("Buttons", Buttons);
-        v("Toys", Toys);
-        v("Rings", Rings);
-        v("Brushes", Brushes);
-        v("towel", towel);
         v("Clothes", Clothes);
         v("CleanClothes", CleanClothes);
     }
     static void handlers(sh::HandlerTable<Bathroom>& h);
     static void lookups(sh::Lookups& l);
 
-    sh::ObjectRef fadeScene;
-    sh::ObjectRef tubClean;
-    sh::ObjectRef basinClean;
-    sh::ObjectRef laundryClean;
-    sh::ObjectRef tubDirtButton;
-    sh::ObjectRef basinDirtButton;
-    sh::ObjectRef laundryDirtButton;
-    sh::ObjectRef tubPopup;      // its first child is "allbathtoys"
-    sh::ObjectRef basinPopup;    // its first child is "allbrushes", its second "towelrail"
-    sh::ObjectRef laundryPopup;  // its first child is "allclothes"
-    sh::ObjectRef sponge;
-    sh::ObjectRef shower;  // its first child is the shower's water
-    sh::ObjectRef tubFoam;
-    sh::ObjectRef tap;  // a button with its own sound
-    sh::ObjectRef tapWater;
-    sh::ObjectRef cabinetDoor;  // the open door, a button
-    sh::ObjectRef cabinetShut;  // the door shut, shown once it swings to
-    sh::ObjectRef machine;
-    sh::ObjectRef dustbin;  // the machine's drum, where the clothes go
-    sh::ObjectRef washButton;
-    sh::ObjectRef cleanBasket;
-    sh::ObjectRef nextButton;
+    sh::ObjectRef fadeScene, nextButton;
     ButtonList Buttons;
-    std::vector<sh::ObjectRef> Toys;
-    std::vector<sh::ObjectRef> Rings;
+    // The tub: its close-up (its first child is "allbathtoys"), its looks, the toys, the ring
+    // spots and the foam, the two tools (the shower's first child is its water).
+    sh::ObjectRef tubPopup, tubDirtButton, tubClean, tubFoam, sponge, shower;
+    std::vector<sh::ObjectRef> Toys, Rings;
+    // The basin: its close-up (its first child is "allbrushes", its second "towelrail"), its
+    // looks, the towel, the tap (a button with its own sound) and its water, the cabinet's door
+    // open (a button) and shut (shown once it swings to).
+    sh::ObjectRef basinPopup, basinDirtButton, basinClean, towel, tap, tapWater, cabinetDoor,
+        cabinetShut;
     std::vector<sh::ObjectRef> Brushes;  // into the cup in this order
-    sh::ObjectRef towel;
-    std::vector<sh::ObjectRef> Clothes;
-    std::vector<sh::ObjectRef> CleanClothes;
+    // The laundry: its close-up (its first child is "allclothes"), its looks, the machine, its
+    // drum (where the clothes go), its button, and the basket the clean clothes come in.
+    sh::ObjectRef laundryPopup, laundryDirtButton, laundryClean, machine, dustbin, washButton,
+        cleanBasket;
+    std::vector<sh::ObjectRef> Clothes, CleanClothes;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
     void BathroomButtons(int32_t num) { tasks_.press(num); }
