@@ -12,6 +12,7 @@
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/options.h"
+#include "app/play_mode_start.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
                          .services = std::make_shared<sh::BrowserServices>(),
                          .registry = &game->registry});
     sh::Engine& engine = *game->engine;
+    app::startPlayModes(engine, o);
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
         engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
     app::drawAdOverlays(engine, *adSdk);

@@ -8,6 +8,7 @@
 #include "app/components.h"
 #include "app/config_file.h"
 #include "app/options.h"
+#include "app/play_mode_start.h"
 #include "flow/exit_dialog.h"
 #include "flow/voice_language.h"
 #include "platform/ads/ad_platform.h"
@@ -146,6 +147,7 @@ int runGame(const std::vector<std::string>& args) {
         engine.log().print("random seed " + std::to_string(seed) +
                            " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = o.noquit;
+    startPlayModes(engine, o);
     const std::string assets = assetsDir(o);
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
         engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});

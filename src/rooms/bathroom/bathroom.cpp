@@ -227,4 +227,9 @@ void Bathroom::next() {
     engine().loadScene(1);
 }
 
+// The bathroom's classes, for the game's component list (app/room_components.h).
+void bathroom::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Bathroom>();
+}
+
 }  // namespace game

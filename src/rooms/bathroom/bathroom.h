@@ -110,4 +110,9 @@ class Bathroom : public sh::ComponentOf<Bathroom> {
     RoomTasks tasks_;
 };
 
+namespace bathroom {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace bathroom
+
 }  // namespace game
