@@ -1,7 +1,8 @@
 #pragma once
 // The game's only door to the ad SDK. The first copy survives every scene load and is the
 // instance every caller goes through; a later copy destroys its object as it is created.
-// Its ad objects are class-wide: they belong to the engine run, not to a scene.
+// Its ad objects are class-wide: they belong to the engine run, not to a scene. With ads off
+// (ad_choice.h) it asks the SDK for nothing; only the ads it holds are hidden or dropped.
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
         v("interstitialCounter", interstitialCounter);
         v("initialized", initialized);
         v("bannerUsed", bannerUsed);
-        v("intersitialUsed", intersitialUsed);
+        v("intersitialUsed", interstitialUsed);
         v("rewardedAdUsed", rewardedAdUsed);
     }
     static void handlers(sh::HandlerTable<MobAdsNetwork>& h);
@@ -42,7 +43,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     int32_t interstitialCounter = -1;
     bool initialized = false;
     bool bannerUsed = true;
-    bool intersitialUsed = true;
+    bool interstitialUsed = true;
     bool rewardedAdUsed = true;
     std::function<void()> successAction;
     std::function<void()> failAction;
@@ -69,6 +70,9 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     void RemoveRewardedEvents();
     // Opens the store page of PackageName.
     void RateUs();
+    // After the grown-ups' switch (ad_choice.h): off drops every ad, on loads them again once
+    // initialised.
+    void adsSwitched();
 
     // SDK events.
     void HandleInitializationComplete();
@@ -100,6 +104,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     Shared& shared() const;
     sh::AdSdk& sdk() const;
     void detachInterstitialEvents();
+    void loadEveryAd();
     template <class... Args>
     std::function<void(Args...)> route(void (MobAdsNetwork::*handler)(Args...));
 

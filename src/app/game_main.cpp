@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ads/ad_choice.h"
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/config_file.h"
@@ -148,11 +149,15 @@ int runGame(const std::vector<std::string>& args) {
                            " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = o.noquit;
     startPlayModes(engine, o);
+    engine.service<game::AdChoice>().allowed = o.ads.value_or(adsByDefault());
     const std::string assets = assetsDir(o);
-    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-    drawAdOverlays(engine, *adSdk);
-    engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
+    if (engine.service<game::AdChoice>().allowed) {
+        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
+            engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
+        drawAdOverlays(engine, *adSdk);
+        engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    }
     engine.service<sh::Assets>().setRoot(assets);
     game::applyVoiceLanguage(engine);
     const std::string manifest = (fs::path(assets) / "scenes" / "scenes.json").string();
