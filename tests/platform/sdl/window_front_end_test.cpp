@@ -82,9 +82,24 @@ TEST_F(WindowTest, LosingFocusPausesAndLetsGoOfAHeldDrag) {
     EXPECT_FALSE(window->paused());
 }
 
-}  // namespace
-
-namespace {
+// A quit ends the run unless the one driving it takes the quit back, as the random player does.
+TEST_F(WindowTest, AQuitEndsTheRunUnlessItsDriverTakesItBack) {
+    int frames = 0;
+    engine.addHook(sh::Phase::Input, 0, [&] {
+        if (++frames == 2) engine.quit();  // the child quits in the second frame
+    });
+    EXPECT_EQ(window->run(), 2u);
+    int restarts = 0;
+    const uint64_t ran = window->run([&] {
+        if (engine.quitRequested()) {
+            engine.cancelQuit();
+            ++restarts;
+        }
+        return frames < 6;
+    });
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(ran, 4u);
+}
 
 // An icon the window cannot use leaves the system's with a warning; one whose header claims a
 // huge size is rasterised at the icon's own size. Neither blocks nor ends the window.
