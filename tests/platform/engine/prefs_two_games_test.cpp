@@ -4,11 +4,10 @@
 // taps each.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -115,8 +114,8 @@ TEST(PrefsTwoGamesTest, NoKeyIsLostAndNoReaderSeesAnEmptyOrHalfFile) {
         log.setEcho(false);
         Prefs(log, file).set("GameSound", 1);
     }
-    void* mem = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                       -1, 0);
+    void* mem =
+        ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(mem, MAP_FAILED);
     Shared& shared = *new (mem) Shared;
     const pid_t reader = spawn([&] { reading(shared, file); });
