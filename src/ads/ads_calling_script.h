@@ -27,13 +27,13 @@ class AdsCallingScript : public sh::ComponentOf<AdsCallingScript> {
     sh::CompRef<sh::TextLabel> failCount;
 
     // Initialises the ad service, then shows "0" on both labels; the counters keep their values.
-    void InitializeAds();
+    void initializeAds();
     void showInterstitial();
-    void ShowBanner();
-    void HideBanner();
-    void ShowRewardedAd();
+    void showBanner();
+    void hideBanner();
+    void showRewardedAd();
     void rewardSucceeded();
-    void RewardFailed();
+    void rewardFailed();
 };
 
 }  // namespace game
