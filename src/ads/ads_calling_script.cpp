@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/mob_ads_network.h"
+#include "platform/ads/ad_creatives.h"
 
 namespace game {
 
@@ -22,6 +23,14 @@ void AdsCallingScript::handlers(sh::HandlerTable<AdsCallingScript>& h) {
     h.add("ShowRewardedAd", &AdsCallingScript::ShowRewardedAd);
     h.add("RewardSuccessfull", &AdsCallingScript::RewardSuccessfull);
     h.add("RewardFailed", &AdsCallingScript::RewardFailed);
+}
+
+void AdsCallingScript::awake() {
+    engine().service<sh::AdCreatives>().labelled = true;
+}
+
+void AdsCallingScript::onDestroy() {
+    engine().service<sh::AdCreatives>().labelled = false;
 }
 
 void AdsCallingScript::InitializeAds() {
