@@ -10,7 +10,8 @@ namespace sh {
 size_t TurnedPictures::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.texture);
     for (const uint64_t v :
-         {uint64_t(uint32_t(k.x)) << 32 | uint32_t(k.y), uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h),
+         {uint64_t(uint32_t(k.x)) << 32 | uint32_t(k.y),
+          uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h),
           uint64_t(std::bit_cast<uint32_t>(k.dstW)) << 32 | std::bit_cast<uint32_t>(k.dstH),
           std::bit_cast<uint64_t>(k.angle), uint64_t(k.flip)})
         h = (h ^ std::hash<uint64_t>()(v)) * 0x9e3779b97f4a7c15ull;
@@ -48,8 +49,7 @@ void TurnedPictures::draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
     SDL_SetTextureColorMod(t.texture, r, g, b);
     SDL_SetTextureAlphaMod(t.texture, a);
     // The renderer places a turned copy from the corner it truncates the copy's to.
-    const SDL_FRect at{float(int(dst.x) + t.dx), float(int(dst.y) + t.dy), float(t.w),
-                       float(t.h)};
+    const SDL_FRect at{float(int(dst.x) + t.dx), float(int(dst.y) + t.dy), float(t.w), float(t.h)};
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
 }
 
@@ -118,8 +118,8 @@ TurnedPictures::Turned::State TurnedPictures::make(const Key& key, SDL_Texture* 
     t.h = y1 - y0 + 1;
     t.dx = x0 - cornerX;
     t.dy = y0 - cornerY;
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  t.w, t.h);
+    t.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
     if (!t.texture) return Turned::State::AsSdlDoes;
     SDL_UpdateTexture(t.texture, nullptr, &pixels_[size_t(y0) * size_t(scratchSide_) + size_t(x0)],
                       scratchSide_ * 4);
