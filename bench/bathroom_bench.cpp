@@ -57,8 +57,12 @@ void bringTheShower(sh::Engine& engine, const game::Bathroom& room) {
         if (place) carry(toy.position(), {toy.position(), place.position()}, 30);
     }
     for (int i = 0; i < 3 * 60; ++i) engine.step(1.0 / 60);  // praise, the sponge comes in
-    carry(room.sponge.position(), {{-3.2f, -0.75f, 0}, {-0.6f, -0.8f, 0}, {2.9f, -0.75f, 0},
-                                   {-0.6f, -0.8f, 0}, {-4.2f, -0.75f, 0}},
+    carry(room.sponge.position(),
+          {{-3.2f, -0.75f, 0},
+           {-0.6f, -0.8f, 0},
+           {2.9f, -0.75f, 0},
+           {-0.6f, -0.8f, 0},
+           {-4.2f, -0.75f, 0}},
           300);
     for (int i = 0; i < 4 * 60; ++i) engine.step(1.0 / 60);  // the sponge leaves, the shower comes
 }
