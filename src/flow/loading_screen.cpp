@@ -30,21 +30,21 @@ void LoadingScreen::start() {
     invoke("LoadScene", kWaitSeconds);
 }
 
-void LoadingScreen::LoadScene() {
+void LoadingScreen::waitOver() {
     engine().log().print("show next button");
     // Every pass asks for an interstitial; the counter only says when it starts again.
     int32_t& count = engine().service<LoadingState>().adCount;
     count = count + 1 >= 4 ? 0 : count + 1;
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) {
-        ads.ShowInterstitial();
-        ads.LoadInterstitial();
-        ads.HideBanner();
+        ads.showInterstitial();
+        ads.loadInterstitial();
+        ads.hideBanner();
     });
     nextButton.setActive(true);
 }
 
 void LoadingScreen::next() {
-    if (const Room* room = roomNumbered(engine(), GameManager::Instance(engine()).selectionButtons))
+    if (const Room* room = roomNumbered(engine(), GameManager::instance(engine()).selectionButtons))
         engine().loadScene(room->scene);
 }
 
