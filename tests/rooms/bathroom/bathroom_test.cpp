@@ -155,14 +155,14 @@ TEST_P(BathroomWithout, TheFaultIsLoggedAndTheRoomGoesOn) {
     EXPECT_NE(errors().find("scene fault"), std::string::npos) << errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, BathroomWithout,
-    ::testing::Values(MissingPart{"sponge", {"sponge"}, "tub-button"},
-                      MissingPart{"shower", {"shower"}, "tub-button"},
-                      MissingPart{"tub_foam", {"tubFoam"}, "tub-button"},
-                      MissingPart{"tap", {"tap"}, "basin-button"},
-                      MissingPart{"wash_button", {"washButton"}, "laundry-button"}),
-    [](const auto& p) { return std::string(p.param.object); });
+INSTANTIATE_TEST_SUITE_P(Parts, BathroomWithout,
+                         ::testing::Values(MissingPart{"sponge", {"sponge"}, "tub-button"},
+                                           MissingPart{"shower", {"shower"}, "tub-button"},
+                                           MissingPart{"tub_foam", {"tubFoam"}, "tub-button"},
+                                           MissingPart{"tap", {"tap"}, "basin-button"},
+                                           MissingPart{
+                                               "wash_button", {"washButton"}, "laundry-button"}),
+                         [](const auto& p) { return std::string(p.param.object); });
 
 }  // namespace
 }  // namespace game::test

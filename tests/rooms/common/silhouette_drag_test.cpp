@@ -77,7 +77,7 @@ TEST_F(Place, AMissingPlaceOrGroupIsLoggedNotACrash) {
     hold(boat, place.position(), 10);
     release();
     EXPECT_GE(engine.log().errorCount(), 1u);
-    EXPECT_EQ(colorOf(boat), kSilhouetteHidden);  // placed all the same
+    EXPECT_EQ(colorOf(boat), kSilhouetteHidden);             // placed all the same
     const sh::ObjectRef duck = sprite("duck", {-2, -2, 0});  // no "duck_a" anywhere
     duck.addComponent<sh::BoxCollider>();
     duck.addComponent<SilhouetteDrag>();

@@ -34,8 +34,7 @@ class Tool : public RoomScene {
     // Holds the tool over `at` for `s` seconds: still, or rubbing a tenth of a unit to and fro.
     void workAt(sh::Vec3 at, double s, bool rub) {
         const int frames = int(s / frameTime + 0.5);
-        for (int i = 0; i < frames; ++i)
-            moveTo(at + sh::Vec3{rub && i % 2 ? 0.1f : 0, 0, 0});
+        for (int i = 0; i < frames; ++i) moveTo(at + sh::Vec3{rub && i % 2 ? 0.1f : 0, 0, 0});
     }
 };
 
