@@ -9,6 +9,7 @@
 #include "app/components.h"
 #include "app/config_file.h"
 #include "app/options.h"
+#include "app/sdl_module.h"
 #include "app/play_mode_start.h"
 #include "flow/exit_dialog.h"
 #include "flow/voice_language.h"
@@ -22,10 +23,7 @@
 #include "platform/engine/system_language.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/monkey.h"
-#include "platform/sdl/desktop_services.h"
-#include "platform/sdl/headless_drawing.h"
 #include "platform/sdl/picture_disk_cache.h"
-#include "platform/sdl/window_front_end.h"
 
 namespace app {
 
@@ -143,10 +141,17 @@ int runGame(const std::vector<std::string>& args) {
     // --ads offline plays a run without a network: the game is told so too.
     const bool offline = o.adMode == sh::AdFillMode::Offline;
     std::shared_ptr<sh::AppServices> services;
+    const sh::SdlFrontEnds* sdl = nullptr;
     if (!o.headless) {
-        auto desktop = std::make_shared<sh::DesktopServices>();
-        if (offline) desktop->network = sh::Reachability::NotReachable;
-        services = desktop;
+        std::string why;
+        sdl = loadSdlFrontEnds(why);
+        if (!sdl) {
+            std::fprintf(stderr, "sparkle-house: no window: %s (--headless runs without it)\n",
+                         why.c_str());
+            return 1;
+        }
+        services = sdl->desktopServices(offline ? std::optional(sh::Reachability::NotReachable)
+                                                : std::nullopt);
     } else {
         auto recorded = std::make_shared<sh::RecordedServices>();
         recorded->language = sh::environmentLocale();
@@ -186,7 +191,7 @@ int runGame(const std::vector<std::string>& args) {
     if (!engine.loadSceneNow(start)) return 1;
 
     if (!o.headless) {
-        sh::WindowFrontEnd window(
+        const std::unique_ptr<sh::GameWindow> opened = sdl->openWindow(
             engine, {.fullscreen = o.fullscreen.value_or(false),
                      .sound = o.sound,
                      .fixedStep = o.fixedStep,
@@ -195,6 +200,7 @@ int runGame(const std::vector<std::string>& args) {
                      .iconFile = assets + "/icon/sparkle-house.svg",
                      .frames = o.frames,
                      .screenshotFolder = o.screenshotsDir});
+        sh::GameWindow& window = *opened;
         if (!window.ok()) {
             std::fprintf(stderr, "sparkle-house: %s (--headless runs without a display)\n",
                          window.error().c_str());
@@ -232,7 +238,7 @@ int runGame(const std::vector<std::string>& args) {
         return engine.log().errorCount() == 0 ? 0 : 1;
     }
 
-    sh::HeadlessDrawing drawing(engine, o.screenshotsDir);
+    LazyScreenshots drawing(engine, o.screenshotsDir);
     std::optional<sh::script::Player> player;
     if (!o.playPath.empty())
         player.emplace(

@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/offscreen_target.h"
-#include "platform/sdl/screenshot_paths.h"
+#include "platform/engine/screenshot_paths.h"
 
 namespace sh {
 

@@ -5,20 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/front_ends.h"
+
 namespace sh {
 
 class Engine;
 class OffscreenTarget;
 
-class HeadlessDrawing {
+class HeadlessDrawing final : public Screenshots {
   public:
     HeadlessDrawing(Engine& engine, std::string screenshotFolder);
-    ~HeadlessDrawing();
+    ~HeadlessDrawing() override;
     HeadlessDrawing(const HeadlessDrawing&) = delete;
     HeadlessDrawing& operator=(const HeadlessDrawing&) = delete;
 
-    // Writes the last frame as PNG; "" or why it could not.
-    std::string screenshot(const std::string& path);
+    std::string screenshot(const std::string& path) override;
 
   private:
     Engine& engine_;

@@ -56,14 +56,6 @@ void PictureDiskCache::trimIfFull() const {
     for (const fs::path& p : ours) fs::remove(p, ec);
 }
 
-std::filesystem::path PictureDiskCache::userFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "sparkle-house";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".cache" / "sparkle-house";
-    return {};
-}
-
 // Only digits and hex in the name: nothing from outside chooses where the file is.
 std::filesystem::path PictureDiskCache::fileFor(std::string_view svg, int w, int h) const {
     char name[80];

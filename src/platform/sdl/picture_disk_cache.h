@@ -6,6 +6,7 @@
 // grown past 64 MiB is emptied of our files when the cache is made.
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -19,8 +20,15 @@ class PictureDiskCache {
   public:
     // An empty folder keeps nothing: no file is read or written.
     explicit PictureDiskCache(std::filesystem::path folder = {});
-    // $XDG_CACHE_HOME or ~/.cache, then "sparkle-house"; empty when neither is known.
-    static std::filesystem::path userFolder();
+    // $XDG_CACHE_HOME or ~/.cache, then "sparkle-house"; empty when neither is known. Inline:
+    // the program asks it without loading the SDL module.
+    static std::filesystem::path userFolder() {
+        if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+            return std::filesystem::path(xdg) / "sparkle-house";
+        if (const char* home = std::getenv("HOME"); home && *home)
+            return std::filesystem::path(home) / ".cache" / "sparkle-house";
+        return {};
+    }
 
     // Both are safe on any thread. load() gives a new surface, or nullptr on a miss.
     SDL_Surface* load(std::string_view svg, int w, int h) const;

@@ -15,7 +15,7 @@
 #include "platform/sdl/graphics_device.h"
 #include "platform/sdl/mixer_device.h"
 #include "platform/sdl/offscreen_target.h"
-#include "platform/sdl/screenshot_paths.h"
+#include "platform/engine/screenshot_paths.h"
 #include "platform/sdl/window_size.h"
 
 namespace sh {

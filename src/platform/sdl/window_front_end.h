@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/engine/math.h"
+#include "platform/sdl/front_ends.h"
 #include "platform/sdl/sdl_libraries.h"
 
 struct SDL_Window;
@@ -26,41 +27,19 @@ class Engine;
 class FrameDrawer;
 class BackgroundMixer;
 
-struct WindowOptions {
-    std::string title = "Sparkle House";
-    int width = 1280;  // the largest first size; a smaller screen gets a window that fits it
-    int height = 720;
-    bool fullscreen = false;
-    bool sound = true;  // false: no sound device is opened and the mixer is never loaded
-    // Benchmarks: every frame steps 1/60 s, without vsync or the 60 fps cap, as fast as it draws.
-    bool fixedStep = false;
-    // Where rasterised pictures are kept between runs; empty keeps none.
-    std::filesystem::path pictureCache;
-    std::string iconFile;            // the window's icon; "" keeps the system's
-    std::optional<uint64_t> frames;  // stop after this many frames
-    std::string screenshotFolder;    // where screenshot() writes
-};
-
-class WindowFrontEnd {
+class WindowFrontEnd final : public GameWindow {
   public:
     WindowFrontEnd(Engine& engine, WindowOptions options);
-    ~WindowFrontEnd();
+    ~WindowFrontEnd() override;
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    // Whether the window opened; error() says why not.
-    bool ok() const { return renderer_ != nullptr; }
-    const std::string& error() const { return error_; }
-    // The renderer SDL chose ("opengl", "software", ...).
-    std::string rendererName() const;
-
-    // Runs frames until the game quits, the window is closed, `beforeFrame` returns false or the
-    // frame limit is reached. Returns the number of frames run.
-    uint64_t run(const std::function<bool()>& beforeFrame = {});
-    // Writes the last drawn frame as PNG; "" or why it could not.
-    std::string screenshot(const std::string& path);
-    // When the first frame was presented (start-up figures); the epoch before that.
-    std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrame_; }
+    bool ok() const override { return renderer_ != nullptr; }
+    const std::string& error() const override { return error_; }
+    std::string rendererName() const override;
+    uint64_t run(const std::function<bool()>& beforeFrame = {}) override;
+    std::string screenshot(const std::string& path) override;
+    std::chrono::steady_clock::time_point firstFrameAt() const override { return firstFrame_; }
 
     // What the event pump makes of SDL's events; window points in window coordinates (y down),
     // finger points from 0 to 1 across the window. Mouse events that SDL made from a touch are

@@ -1,4 +1,4 @@
-#include "platform/sdl/screenshot_paths.h"
+#include "platform/engine/screenshot_paths.h"
 
 #include "platform/engine/assets.h"
 
