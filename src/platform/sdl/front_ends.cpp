@@ -11,8 +11,7 @@ const SdlFrontEnds& sdlFrontEnds() {
         .openWindow = [](Engine& engine, WindowOptions options) -> std::unique_ptr<GameWindow> {
             return std::make_unique<WindowFrontEnd>(engine, std::move(options));
         },
-        .headlessDrawing = [](Engine& engine,
-                              std::string folder) -> std::unique_ptr<Screenshots> {
+        .headlessDrawing = [](Engine& engine, std::string folder) -> std::unique_ptr<Screenshots> {
             return std::make_unique<HeadlessDrawing>(engine, std::move(folder));
         },
         .desktopServices = [](std::optional<Reachability> network) -> std::shared_ptr<AppServices> {

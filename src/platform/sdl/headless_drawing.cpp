@@ -1,8 +1,8 @@
 #include "platform/sdl/headless_drawing.h"
 
 #include "platform/engine/engine.h"
-#include "platform/sdl/offscreen_target.h"
 #include "platform/engine/screenshot_paths.h"
+#include "platform/sdl/offscreen_target.h"
 
 namespace sh {
 

@@ -10,12 +10,12 @@
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/regular_file.h"
+#include "platform/engine/screenshot_paths.h"
 #include "platform/sdl/background_mixer.h"
 #include "platform/sdl/frame_drawer.h"
 #include "platform/sdl/graphics_device.h"
 #include "platform/sdl/mixer_device.h"
 #include "platform/sdl/offscreen_target.h"
-#include "platform/engine/screenshot_paths.h"
 #include "platform/sdl/window_size.h"
 
 namespace sh {
