@@ -115,10 +115,13 @@ sh::WaitFor Bathroom::filled(sh::ObjectRef group, int count) {
 }
 
 sh::Sequence Bathroom::pressOf(sh::ObjectRef button, sh::Signal& pressed) {
+    // The pulse would leave the button where it stopped; it stands at its own size again.
+    const sh::Vec3 scale = button.localScale();
     setButtonLive(button, true);
     button.addComponent<PulseEffect>();
     co_await pressed;
     PulseEffect::removeFrom(button);
+    button.setLocalScale(scale);
     setButtonLive(button, false);
 }
 
