@@ -25,8 +25,8 @@ TEST(Links, ThePrivacyPageBehindTheGateOpensAsAPageOnThisMachine) {
     const ScratchDir scratch;
     const std::string bin = scratch / "bin";
     fs::create_directories(bin);
-    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << (scratch / "opened")
-                                     << "'\n";
+    std::ofstream(bin + "/xdg-open")
+        << "#!/bin/sh\necho \"$1\" >> '" << (scratch / "opened") << "'\n";
     fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
     const char* path = std::getenv("PATH");
     const std::string keptPath = path ? path : "";
@@ -35,10 +35,8 @@ TEST(Links, ThePrivacyPageBehindTheGateOpensAsAPageOnThisMachine) {
     auto desktop = std::make_shared<sh::DesktopServices>();
     desktop->pagesDir = SPARKLE_PAGES_DIR;
     desktop->network = sh::Reachability::NotReachable;
-    sh::Engine engine({.seed = 2,
-                       .echoLog = false,
-                       .services = desktop,
-                       .registry = &e2e::gameRegistry()});
+    sh::Engine engine(
+        {.seed = 2, .echoLog = false, .services = desktop, .registry = &e2e::gameRegistry()});
     bool listed = false;
     e2e::setUpGame(engine, listed);
     ASSERT_TRUE(listed);
@@ -50,8 +48,8 @@ TEST(Links, ThePrivacyPageBehindTheGateOpensAsAPageOnThisMachine) {
     for (int round = 0; round < game::ParentalGate::kRounds; ++round) {
         int right = 1;
         while (gate->answerOn(right) != gate->right()) ++right;
-        ASSERT_TRUE(e2e::playScript(engine, "tap tile" + std::to_string(right) + "\nwait 0.5s\n",
-                                    "gate"));
+        ASSERT_TRUE(
+            e2e::playScript(engine, "tap tile" + std::to_string(right) + "\nwait 0.5s\n", "gate"));
     }
     const auto opened = [&] {
         std::stringstream text;
