@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ad_overlay_drawing.h"
 #include "app/components.h"
+#include "app/game_setup.h"
 #include "app/options.h"
-#include "platform/ads/ad_platform.h"
-#include "platform/ads/simulated_ad_sdk.h"
-#include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
 #include "platform/script/player.h"
 #include "platform/web/browser_services.h"
@@ -79,25 +76,19 @@ int main(int argc, char** argv) {
     }
 
     const uint64_t seed = app::launchSeed(o);
+    const app::FrontEnd browser{.assets = kAssets,
+                                .settingsFile = kSettings,
+                                .services = std::make_shared<sh::BrowserServices>()};
     game = new WebGame;
     app::registerAllComponents(game->registry);
-    game->engine = std::make_unique<sh::Engine>(
-        sh::EngineConfig{.prefsPath = o.prefsPath.empty() ? kSettings : o.prefsPath,
-                         .seed = seed,
-                         .services = std::make_shared<sh::BrowserServices>(),
-                         .registry = &game->registry});
+    game->engine =
+        std::make_unique<sh::Engine>(app::engineConfig(o, seed, browser, game->registry));
     sh::Engine& engine = *game->engine;
-    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-    app::drawAdOverlays(engine, *adSdk);
-    engine.service<sh::AdPlatform>().install(std::move(adSdk));
-    engine.service<sh::Assets>().setRoot(kAssets);
-    if (!engine.registerScenesFromManifest(std::string(kAssets) + "/scenes/scenes.json") ||
-        engine.scenes().empty()) {
+    game->startScene = app::setUpGame(engine, app::gameSetUp(o, seed, browser));
+    if (game->startScene.empty()) {
         fail("the scene list is missing or unreadable");
         return 1;
     }
-    game->startScene = o.scene.empty() ? engine.scenes().front().name : o.scene;
 
     game->frontEnd = std::make_unique<sh::WebFrontEnd>(
         engine,
