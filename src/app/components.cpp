@@ -39,8 +39,8 @@
 #include "platform/engine/text_label.h"
 #include "platform/sprites/sprite.h"
 #include "rooms/bedroom/bedroom.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/kitchen/kitchen_drag.h"
 #include "rooms/living/living.h"
@@ -95,7 +95,7 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::HintHand>();
     // Bedroom
     registry.add<game::Bedroom>();
-    registry.add<game::BedroomDrag>();
+    registry.add<game::ItemDrag>();
     registry.add<game::VacuumCleanerDrag>();
     // Study
     registry.add<game::Study>();

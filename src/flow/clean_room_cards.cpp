@@ -10,9 +10,11 @@
 namespace game {
 
 void CleanRoomCards::start() {
-    if (sparkles.size() != kRoomScenes.size())
-        engine().log().error("scene fault: CleanRoomCards on '" + name() +
-                             "' needs 4 sparkles, has " + std::to_string(sparkles.size()));
+    const size_t roomCount = rooms(engine()).size();
+    if (sparkles.size() != roomCount)
+        engine().log().error("scene fault: CleanRoomCards on '" + name() + "' needs " +
+                             std::to_string(roomCount) + " sparkles, has " +
+                             std::to_string(sparkles.size()));
     for (size_t i = 0; i < sparkles.size(); ++i)
         sparkles[i].setActive(roomClean(engine(), int32_t(i + 1)));
     if (!houseClean(engine())) return;

@@ -2,6 +2,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "flow/game_manager.h"
+#include "flow/room_list.h"
 #include "platform/engine/app_services.h"
 
 namespace game {
@@ -41,9 +42,8 @@ void LoadingScreen::LoadScene() {
 }
 
 void LoadingScreen::next() {
-    static constexpr const char* kRooms[] = {"Bedroom", "Study", "Kitchen", "Living"};
-    const int32_t room = GameManager::Instance(engine()).selectionButtons;
-    if (room >= 1 && room <= 4) engine().loadScene(kRooms[room - 1]);
+    if (const Room* room = roomNumbered(engine(), GameManager::Instance(engine()).selectionButtons))
+        engine().loadScene(room->scene);
 }
 
 }  // namespace game

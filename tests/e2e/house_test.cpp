@@ -139,8 +139,8 @@ TEST_P(Voices, ThePraiseAndTheHouseSpeakTheSystemsLanguage) {
                 EXPECT_EQ(start.asset, std::string(s.language) + "/" + start.clip);
             }
         EXPECT_GE(voices, 1u);
-        for (const std::string_view scene : game::kRoomScenes)
-            room.engine->prefs().set(game::cleanRoomKey(scene), 1);
+        for (const game::Room& r : game::rooms(*room.engine))
+            room.engine->prefs().set(r.cleanKey, 1);
     }
     Launch selection(prefs, "Selection", "en_US.UTF-8");  // the stored choice wins now
     EXPECT_TRUE(selection.play("wait until sound " + house + " within 1s\n"));

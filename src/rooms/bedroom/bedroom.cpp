@@ -7,10 +7,11 @@
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
-#include "rooms/bedroom/bedroom_drag.h"
+#include "rooms/bedroom/mirror_tools.h"
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/pick_sound.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
@@ -64,7 +65,7 @@ void Bedroom::start() {
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
     allItems_ = sceneObject(engine(), "allitems", "the tidy-up count");
-    makeDraggable<BedroomDrag>(AllItems);
+    makeDraggable<ItemDrag>(AllItems);
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -75,7 +76,7 @@ void Bedroom::start() {
                      {.button = "floor_button",
                       .view = floorClean,
                       .tray = {dustbin, kDustbinIn},
-                      .begin = [this] { makeDraggable<BedroomDrag>(Waste); },
+                      .begin = [this] { makeDraggable<ItemDrag>(Waste); },
                       .group = dustbin,
                       .total = kBedroomWaste,
                       .placedLog = "show cleaner",
@@ -86,7 +87,7 @@ void Bedroom::start() {
                      {.button = "mirror_button",
                       .view = mirrorClean,
                       .tray = {grid, kGridIn},
-                      .begin = [this] { makeDraggable<BedroomDrag>(tool(0), Pulse::Off); },
+                      .begin = [this] { makeSprayBottleDraggable(tool(0)); },
                       .steps = [this] { return mirror(); },
                       .hide = {windowDirtButton, windowPopup, mirrorClean}},
                  });
@@ -141,7 +142,7 @@ sh::Sequence Bedroom::mirror() {
     const sh::ObjectRef bottleHome = sceneObject(engine(), "tool1_a", "the end of the spray");
     co_await finished(
         sh::tween::moveTo(bottle, bottleHome.position(), 1).ease(sh::Ease::Linear).delay(0.7));
-    makeDraggable<BedroomDrag>(tool(1), Pulse::Off);
+    makeTowelDraggable(tool(1));
     praise(engine());
 
     co_await mirrorRubbed;

@@ -8,6 +8,7 @@
 #include "rooms/bedroom/bedroom.h"
 #include "rooms/common/drag_motion.h"
 #include "rooms/common/scene_parts.h"
+#include "rooms/common/stroke.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void VacuumCleanerDrag::clean() {
     const float alpha = spriteColor(dirt).a;
     if (alpha > 0) {
         engine().log().print("c");
-        setSpriteColor(dirt, {1, 1, 1, alpha - kDirtStep});
+        setSpriteColor(dirt, {1, 1, 1, alpha - strokeStep(engine(), kDirtStep)});
         return;
     }
     const sh::ObjectRef self = object();

@@ -13,6 +13,7 @@
 #include "rooms/common/placing.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/common/silhouette.h"
+#include "rooms/common/stroke.h"
 
 namespace game {
 
@@ -150,7 +151,7 @@ void KitchenDrag::carryBowl(bool moved) {
     if (!foam) return;
     const float alpha = spriteColor(foam).a;
     if (alpha > 0) {
-        setSpriteColor(foam, {1, 1, 1, alpha - kRubStep});
+        setSpriteColor(foam, {1, 1, 1, alpha - strokeStep(engine(), kRubStep)});
         return;
     }
     handOver(false);
@@ -171,8 +172,8 @@ void KitchenDrag::scrub(bool moved) {
     if (!dirt || !foam) return;
     const float f = spriteColor(foam).a;
     if (f < 1) {
-        setSpriteColor(dirt, {1, 1, 1, spriteColor(dirt).a - kRubStep});
-        setSpriteColor(foam, {1, 1, 1, f + kRubStep});
+        setSpriteColor(dirt, {1, 1, 1, spriteColor(dirt).a - strokeStep(engine(), kRubStep)});
+        setSpriteColor(foam, {1, 1, 1, f + strokeStep(engine(), kRubStep)});
         return;
     }
     // The sponge comes back for every bowl, so its collider is switched off, not removed.

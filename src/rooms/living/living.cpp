@@ -9,9 +9,9 @@
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
@@ -40,7 +40,7 @@ void Living::lookups(sh::Lookups& l) {
     l.tag("Discs");
     praiseLookups(l);
     LivingRoomDrag::lookups(l);
-    BedroomDrag::lookups(l);
+    ItemDrag::lookups(l);
     DustbinTrigger::lookups(l);
 }
 
@@ -58,7 +58,7 @@ void Living::start() {
                      {.button = "sofa-button",
                       .view = sofaPopup,
                       .tray = {toysBox, kToyBoxIn, sh::Ease::OutBounce},
-                      .begin = [this] { makeDraggable<BedroomDrag>(Toys); },
+                      .begin = [this] { makeDraggable<ItemDrag>(Toys); },
                       .group = toysBox,
                       .total = kLivingToys,
                       .placedLog = "toys placedd",

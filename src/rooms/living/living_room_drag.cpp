@@ -12,6 +12,7 @@
 #include "rooms/common/placing.h"
 #include "rooms/common/scene_parts.h"
 #include "rooms/common/silhouette.h"
+#include "rooms/common/stroke.h"
 #include "rooms/living/living.h"
 
 namespace game {
@@ -140,7 +141,7 @@ void LivingRoomDrag::spray(sh::ObjectRef patch) {
     const float f = spriteColor(foam).a;
     if (f < 1) {
         if (!audioPlaying(sound, "the spray sound")) playAudio(sound, "the spray sound");
-        setSpriteColor(foam, whiteWithAlpha(f + kSprayStep));
+        setSpriteColor(foam, whiteWithAlpha(f + strokeStep(engine(), kSprayStep)));
         return;
     }
     if (audioPlaying(sound, "the spray sound")) stopAudio(sound, "the spray sound");
@@ -156,8 +157,9 @@ void LivingRoomDrag::wipe(sh::ObjectRef patch) {
     const float f = spriteColor(foam).a;
     if (f > 0) {
         if (!audioPlaying(sound, "the wiping sound")) playAudio(sound, "the wiping sound");
-        setSpriteColor(foam, whiteWithAlpha(f - kWipeStep));
-        setSpriteColor(patch, whiteWithAlpha(spriteColor(patch).a - kWipeStep));
+        setSpriteColor(foam, whiteWithAlpha(f - strokeStep(engine(), kWipeStep)));
+        setSpriteColor(patch,
+                       whiteWithAlpha(spriteColor(patch).a - strokeStep(engine(), kWipeStep)));
         return;
     }
     if (audioPlaying(sound, "the wiping sound")) stopAudio(sound, "the wiping sound");

@@ -8,9 +8,9 @@
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
@@ -41,7 +41,7 @@ void Study::lookups(sh::Lookups& l) {
     l.tag("Waste");
     praiseLookups(l);
     StudyRoomDrag::lookups(l);
-    BedroomDrag::lookups(l);
+    ItemDrag::lookups(l);
     DustbinTrigger::lookups(l);
 }
 
@@ -76,7 +76,7 @@ void Study::start() {
                      {.button = "floor-waste-button",
                       .view = floorClean,
                       .tray = {dustbin, kDustbinIn},
-                      .begin = [this] { makeDraggable<BedroomDrag>(Waste); },
+                      .begin = [this] { makeDraggable<ItemDrag>(Waste); },
                       .group = dustbin,
                       .total = kStudyWaste,
                       .placedLog = "floor cleaning done",

@@ -89,6 +89,36 @@ TEST_F(DrawTest, MissingAndBrokenPicturesAreLoggedOnceAndDrawnAsPlaceholders) {
     EXPECT_NE(engine.log().lines()[1].text.find("sprites/test/broken.svg"), std::string::npos);
 }
 
+// The view shows 100 px a world unit. A picture drawn at a pixel or less, or a line of one pixel,
+// is a real size for a shrinking puff: drawn or skipped, never a fault.
+TEST_F(DrawTest, PicturesDrawnAtAPixelOrLessAreNoFault) {
+    const struct {
+        float w, h;  // in pixels
+    } sizes[] = {{0.3f, 0.3f}, {0.6f, 0.6f}, {1, 1},     {1.4f, 1.4f},
+                 {2, 2},       {300, 0.8f},  {0.8f, 300}};
+    float x = -6;
+    for (const auto& s : sizes) {
+        square("test/red", x, 0)->size = {s.w / 100, s.h / 100};
+        square("fx/mist", x, 1)->size = {s.w / 100, s.h / 100};
+        x += 1.5f;
+    }
+    target.draw();
+    target.draw();
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+    EXPECT_EQ(engine.log().warningCount(), 0u);
+}
+
+// Drawn larger than any picture is rasterised, it is stretched from the largest, with one warning.
+TEST_F(DrawTest, APictureDrawnHugeIsRasterisedAtTheCapAndWarnedOnce) {
+    square("test/red", 0, 0, 50);
+    target.draw();
+    target.draw();
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+    ASSERT_EQ(engine.log().warningCount(), 1u);
+    EXPECT_NE(engine.log().lines()[0].text.find("at most 4096 px"), std::string::npos);
+}
+
 // A picture made in code needs no file: the left half red and the right half blue, stretched.
 TEST_F(DrawTest, APictureMadeInCodeIsDrawnWithoutAFile) {
     std::vector<uint32_t> pixels(4 * 2);

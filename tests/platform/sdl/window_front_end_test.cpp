@@ -1,12 +1,15 @@
 #include "platform/sdl/window_front_end.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/sdl/graphics_device.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -77,6 +80,33 @@ TEST_F(WindowTest, LosingFocusPausesAndLetsGoOfAHeldDrag) {
     EXPECT_TRUE(input.pointerWentUp());
     window->focusChanged(true);
     EXPECT_FALSE(window->paused());
+}
+
+}  // namespace
+
+namespace {
+
+// An icon the window cannot use leaves the system's with a warning; one whose header claims a
+// huge size is rasterised at the icon's own size. Neither blocks nor ends the window.
+TEST(WindowIconTest, AnIconIsCheckedAndRasterisedAtTheIconsOwnSize) {
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo.svg").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40000" height="40000">)"
+           R"(<rect width="40000" height="40000" fill="red"/></svg>)";
+    const struct {
+        std::string file;
+        size_t warnings;
+    } cases[] = {{dir / "fifo.svg", 1}, {dir / "missing.svg", 1}, {dir / "huge.svg", 0}};
+    for (const auto& c : cases) {
+        sh::Engine engine{{.echoLog = false}};
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        sh::WindowFrontEnd window(engine, {.width = 320, .height = 180, .iconFile = c.file});
+        unsetenv("SDL_VIDEODRIVER");
+        if (!window.ok()) GTEST_SKIP() << window.error();
+        EXPECT_EQ(engine.log().warningCount(), c.warnings) << c.file;
+        EXPECT_EQ(engine.log().errorCount(), 0u) << c.file;
+    }
 }
 
 }  // namespace

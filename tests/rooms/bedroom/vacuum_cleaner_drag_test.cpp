@@ -83,5 +83,20 @@ TEST_F(Vacuum, ReleaseGoesBackAndKeepsTheProgress) {
     EXPECT_EQ(drag->restPosition(), rest);
 }
 
+// A steady scrub takes as long at any frame rate: each frame cleans as much as its length.
+class VacuumAtRate : public Vacuum, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VacuumAtRate, CleansTheFloorInTheSameTimeAsAtSixtyFrames) {
+    frameTime = 1.0 / GetParam();
+    press(rest);
+    int frames = 0;
+    while (cleaner.getComponent<VacuumCleanerDrag>() && frames < 2000)
+        moveTo({rest.x + (frames++ % 2 ? 0.1f : 0.0f), rest.y, 0});
+    EXPECT_NEAR(frames * frameTime, 290 / 60.0, 2.5 / 30);
+    EXPECT_TRUE(room->floorVacuumed.fired());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, VacuumAtRate, ::testing::Values(30, 60, 120));
+
 }  // namespace
 }  // namespace game::test

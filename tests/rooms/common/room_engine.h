@@ -51,9 +51,9 @@ class RoomEngine : public ::testing::Test {
     }
     sh::Input& input() { return engine.service<sh::Input>(); }
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.step(1.0 / 60);
+        for (int i = 0; i < frames; ++i) engine.step(frameTime);
     }
-    void seconds(double s) { step(int(s * 60 + 0.5)); }
+    void seconds(double s) { step(int(s / frameTime + 0.5)); }
     void press(sh::Vec3 world) {
         input().pointerPressed(screen(world));
         step();
@@ -96,6 +96,7 @@ class RoomEngine : public ::testing::Test {
     }
 
     sh::Engine engine;
+    double frameTime = 1.0 / 60;  // the length of every step, as the screen's frame rate sets it
 };
 
 }  // namespace game::test

@@ -164,5 +164,40 @@ INSTANTIATE_TEST_SUITE_P(Sink, Areas,
                                            AreaCase{insideScrubArea, {2.17f, 0, 0}, false},
                                            AreaCase{insideScrubArea, {0, 2.2f, 0}, false}));
 
+// Scrubbing and rinsing take as long at any frame rate: each frame does as much as its length.
+class KitchenAtRate : public KitchenDragging, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        KitchenDragging::SetUp();
+        frameTime = 1.0 / GetParam();
+        sinkView.setActive(true);
+    }
+    // Game seconds of wiggling the held `tool` around `at` until its drag component is gone.
+    double secondsToFinish(sh::ObjectRef tool, sh::Vec3 at) {
+        tool.setPosition(at);
+        tool.addComponent<KitchenDrag>();
+        step();
+        press(at);
+        int frames = 0;
+        while (tool.getComponent<KitchenDrag>() && frames < 1000)
+            moveTo(at + sh::Vec3{frames++ % 2 ? 0.1f : -0.1f, 0, 0});
+        return frames * frameTime;
+    }
+};
+
+TEST_P(KitchenAtRate, TheSpongeFoamsTheBowlInTheSameTimeAsAtSixtyFrames) {
+    EXPECT_NEAR(secondsToFinish(spongeObj, {0.5f, 0, 0}), 41 / 60.0, 2.5 / 30);
+    EXPECT_LT(colorOf(bowls[0].child(0)).a, 0.01f);
+}
+
+TEST_P(KitchenAtRate, RinsingClearsTheFoamInTheSameTimeAsAtSixtyFrames) {
+    bowls[0].child(1).getComponent<sh::SpriteRenderer>()->color = {1, 1, 1, 1};
+    GameManager::Instance(engine).bowlCheck = false;
+    EXPECT_NEAR(secondsToFinish(bowls[0], {0, 0.5f, 0}), 41 / 60.0, 2.5 / 30);
+    EXPECT_TRUE(room->bowlRinsed.fired());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, KitchenAtRate, ::testing::Values(30, 60, 120));
+
 }  // namespace
 }  // namespace game::test

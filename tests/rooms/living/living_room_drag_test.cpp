@@ -216,5 +216,34 @@ TEST_F(LivingDrag, ReleasingTheBottleStopsEverythingAndSendsItBack) {
     EXPECT_EQ(layerOf(bottle), "Default");
 }
 
+// Spraying and wiping take as long at any frame rate: each frame does as much as its length.
+class LivingAtRate : public LivingDrag, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        LivingDrag::SetUp();
+        frameTime = 1.0 / GetParam();
+    }
+    // Game seconds of wiggling the held `tool` over `at` until `flag` is set.
+    double secondsUntil(sh::ObjectRef tool, sh::Vec3 at, bool LivingWindows::*flag) {
+        draggable(tool, at);
+        press(at);
+        int frames = 0;
+        while (!(windows().*flag) && frames < 2000)
+            moveTo(at + sh::Vec3{frames++ % 2 ? 0.01f : -0.01f, 0, 0});
+        return frames * frameTime;
+    }
+};
+
+TEST_P(LivingAtRate, SprayingFillsThePatchInTheSameTimeAsAtSixtyFrames) {
+    EXPECT_NEAR(secondsUntil(bottle, patch1, &LivingWindows::windowSide2), 226 / 60.0, 2.5 / 30);
+}
+
+TEST_P(LivingAtRate, WipingClearsThePatchInTheSameTimeAsAtSixtyFrames) {
+    tint(foam(1), {1, 1, 1, 1});
+    EXPECT_NEAR(secondsUntil(wiper, patch2, &LivingWindows::windowCleanSide2), 42 / 60.0, 2.5 / 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, LivingAtRate, ::testing::Values(30, 60, 120));
+
 }  // namespace
 }  // namespace game::test
