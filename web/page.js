@@ -312,6 +312,10 @@
     }
     const seed = params.get('seed');
     if (seed !== null && /^[0-9]{1,18}$/.test(seed)) args.push('--seed', seed);
+    // The play modes for this visit: ?taps=1&gentle=1&calm=1&switch=2 (seconds, 1 to 5).
+    for (const mode of ['taps', 'gentle', 'calm']) if (params.get(mode) === '1') args.push('--' + mode);
+    const step = params.get('switch');
+    if (step !== null && /^[0-5]$/.test(step)) args.push('--switch', step);
     return args;
   }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/ad_overlay_drawing.h"
+#include "app/play_mode_start.h"
 #include "flow/exit_dialog.h"
 #include "flow/voice_language.h"
 #include "platform/ads/ad_platform.h"
@@ -26,7 +27,8 @@ GameSetUp gameSetUp(const Options& o, uint64_t seed, const FrontEnd& frontEnd) {
             .ads = {.mode = o.adMode, .seed = seed},
             .drawnSeed = o.seed ? std::nullopt : std::optional<uint64_t>(seed),
             .firstScene = o.scene,
-            .noquit = o.noquit};
+            .noquit = o.noquit,
+            .playModes = o.playModes};
 }
 
 std::string setUpGame(sh::Engine& engine, const GameSetUp& setUp) {
@@ -34,6 +36,7 @@ std::string setUpGame(sh::Engine& engine, const GameSetUp& setUp) {
         engine.log().print("random seed " + std::to_string(*setUp.drawnSeed) +
                            " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = setUp.noquit;
+    startPlayModes(engine, setUp.playModes);
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(engine, setUp.ads);
     drawAdOverlays(engine, *adSdk);
     engine.service<sh::AdPlatform>().install(std::move(adSdk));

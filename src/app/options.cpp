@@ -45,10 +45,17 @@ std::string usage() {
            "  --fixed-step       benchmark frames: each steps 1/60 s, drawn without vsync or the\n"
            "                     60 fps cap\n"
            "  --no-cache         rasterise every picture afresh and keep none in the cache folder\n"
+           "  --taps             carry by tapping: tap an item, then its place (drags still work)\n"
+           "  --gentle           items snap to their place from twice as far\n"
+           "  --calm             calm motion: a soft fade for the white flash, no screen-wide\n"
+           "                     bursts, still backgrounds\n"
+           "  --switch SECONDS   one-switch play: the highlight steps on every 1 to 5 seconds and\n"
+           "                     any key acts (0: off); arrow keys and Enter work in any case\n"
            "  --version          the game's version\n"
            "  --help             this text\n"
            "\n"
-           "Settings files (\"fullscreen\", \"noquit\", \"nosound\"; see man sparkle-house):\n"
+           "Settings files (\"fullscreen\", \"noquit\", \"nosound\", \"taps\", \"gentle\",\n"
+           "\"calm\", \"switch\"; see man sparkle-house):\n"
            "  " +
            systemConfigPath() +
            " for every user, then\n"
@@ -84,6 +91,14 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--switch") {
+            if (!value(v)) return r;
+            uint64_t n = 0;
+            if (!toNumber(v, n) || n > uint64_t(game::kMaxSwitchSeconds)) {
+                r.error = "--switch needs 0 (off) or 1 to 5 seconds, not '" + v + "'";
+                return r;
+            }
+            o.playModes.switchSeconds = int32_t(n);
         } else if (a == "--frames" || a == "--seed" || a == "--monkey") {
             if (!value(v)) return r;
             uint64_t n = 0;
@@ -138,6 +153,12 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             o.fixedStep = true;
         } else if (a == "--no-cache") {
             o.pictureCache = false;
+        } else if (a == "--taps") {
+            o.playModes.taps = true;
+        } else if (a == "--gentle") {
+            o.playModes.gentle = true;
+        } else if (a == "--calm") {
+            o.playModes.calm = true;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "access/play_modes.h"
 #include "platform/ads/ad_fill_mode.h"
 
 namespace app {
@@ -34,6 +35,9 @@ struct Options {
     bool fixedStep = false;  // --fixed-step: window frames of 1/60 s, no vsync or cap (benchmarks)
     bool pictureCache = true;  // false: --no-cache, no rasterised picture is kept between runs
     std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable
+    // --taps, --gentle, --calm, --switch N and the files' "taps", "gentle", "calm", "switch":
+    // none leaves each to what a grown-up stored in the corner.
+    game::PlayModeChoices playModes;
 };
 
 struct ParseResult {

@@ -6,6 +6,10 @@
 // kVoiceLanguages, each with a button calling `Language` with its number (1 to 8); the chosen
 // tile is drawn at full colour, the others dimmed. `languageVoice` is an audio source with the
 // clip "language" (each language's own name). Buttons call `ResetRooms` and `CloseParents`.
+// `modeTiles` are four tiles for the play modes (carry by taps, gentler placing, calm motion,
+// the one-switch step), each with a button calling `PlayMode` with its number (1 to 4): a tap
+// turns the first three on or off and steps the switch's seconds off, 1, ..., 5, off; a mode
+// that is on is drawn at full colour. `switchText` is the switch tile's label.
 
 #include <cstdint>
 #include <vector>
@@ -24,18 +28,23 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
         v("gate", gate);
         v("languageTiles", languageTiles);
         v("languageVoice", languageVoice);
+        v("modeTiles", modeTiles);
+        v("switchText", switchText);
     }
     static void handlers(sh::HandlerTable<ParentsArea>& h) {
         h.add("ShowParents", &ParentsArea::ShowParents);
         h.add("CloseParents", &ParentsArea::CloseParents);
         h.add("ResetRooms", &ParentsArea::ResetRooms);
         h.add("Language", &ParentsArea::Language);
+        h.add("PlayMode", &ParentsArea::PlayMode);
     }
 
     sh::ObjectRef panel;
     sh::CompRef<ParentalGate> gate;
     std::vector<sh::ObjectRef> languageTiles;
     sh::ObjectRef languageVoice;
+    std::vector<sh::ObjectRef> modeTiles;
+    sh::ObjectRef switchText;
 
     void start() override;
     // Behind the gate: shows the panel with the language in use marked.
@@ -45,9 +54,12 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
     void ResetRooms();
     // Speaks language `number` from now on and says its name in it.
     void Language(int32_t number);
+    // Turns play mode `number` (1 to 4, as the tiles) on or off, or steps the switch's seconds.
+    void PlayMode(int32_t number);
 
   private:
     void markLanguage();
+    void markPlayModes();
 };
 
 }  // namespace game

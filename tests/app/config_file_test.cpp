@@ -31,9 +31,33 @@ TEST(ConfigFile, TheUserFileOverridesTheSystemOneAndFaultyLinesAreNamedAndLeftOu
     EXPECT_EQ(o.fullscreen, true);
     EXPECT_FALSE(o.sound) << "a value that is not yes or no changes nothing";
     ASSERT_EQ(faults.size(), 3u);
-    EXPECT_EQ(faults[0], user + ":2: unknown key 'volume' (fullscreen, noquit, nosound)");
+    EXPECT_EQ(faults[0], user +
+                             ":2: unknown key 'volume' (fullscreen, noquit, nosound, taps, "
+                             "gentle, calm, switch)");
     EXPECT_EQ(faults[1], user + ":3: expected key = value");
     EXPECT_EQ(faults[2], user + ":4: nosound is yes or no");
+}
+
+TEST(ConfigFile, ThePlayModesAreYesOrNoAndTheSwitchIsNoOrSeconds) {
+    const ScratchDir scratch;
+    const std::string file = scratch / "modes.conf";
+    std::ofstream(file) << "taps = yes\n"
+                           "gentle = no\n"
+                           "calm = on\n"
+                           "switch = 2\n"
+                           "switch = 7\n"
+                           "switch = yes\n";
+    Options o;
+    const auto faults = readConfigFile(file, o);
+    EXPECT_EQ(o.playModes.taps, true);
+    EXPECT_EQ(o.playModes.gentle, false) << "said no: off for the run, whatever is stored";
+    EXPECT_EQ(o.playModes.calm, true);
+    EXPECT_EQ(o.playModes.switchSeconds, 2) << "the faulty lines change nothing";
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0], file + ":5: switch is no or 1 to 5 seconds");
+    std::ofstream(file) << "switch = off\n";
+    EXPECT_TRUE(readConfigFile(file, o).empty());
+    EXPECT_EQ(o.playModes.switchSeconds, 0);
 }
 
 TEST(ConfigFile, AMissingFileIsNoFaultAndAFolderIsLeftOut) {

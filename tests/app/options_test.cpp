@@ -35,6 +35,21 @@ TEST(Options, WindowSoundAndQuitSwitchesAreReadOverWhatTheSettingsFilesSaid) {
     EXPECT_FALSE(parseOptions({"--no-cache"}).options.pictureCache);
 }
 
+TEST(Options, PlayModesAreLeftToTheStoredChoiceUnlessAsked) {
+    const Options plain = parseOptions({}).options;
+    EXPECT_FALSE(plain.playModes.taps || plain.playModes.gentle || plain.playModes.calm ||
+                 plain.playModes.switchSeconds);
+    const Options asked = parseOptions({"--taps", "--gentle", "--calm", "--switch", "3"}).options;
+    EXPECT_EQ(asked.playModes.taps, true);
+    EXPECT_EQ(asked.playModes.gentle, true);
+    EXPECT_EQ(asked.playModes.calm, true);
+    EXPECT_EQ(asked.playModes.switchSeconds, 3);
+    EXPECT_EQ(parseOptions({"--switch", "0"}).options.playModes.switchSeconds, 0);
+    for (const char* wrong : {"6", "-1", "two", ""})
+        EXPECT_EQ(parseOptions({"--switch", wrong}).error,
+                  std::string("--switch needs 0 (off) or 1 to 5 seconds, not '") + wrong + "'");
+}
+
 TEST(Options, HelpNamesTheSettingsFilesAndAMistakeGetsOneLine) {
     const std::string help = usage();
     EXPECT_NE(help.find("sparkle-house/sparkle-house.conf for every user"), std::string::npos)

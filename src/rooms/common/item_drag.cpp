@@ -50,7 +50,9 @@ void ItemDrag::onPointerUp() {
 void ItemDrag::placeItem(const std::string& firstObj, const std::string& secObj) {
     const sh::ObjectRef item = sceneObject(engine(), firstObj, "placing an item");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing an item");
-    if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return;
+    if (!item || !silhouette ||
+        !onSilhouette(item.position(), silhouette.position(), placeTolerance(engine())))
+        return;
 
     if (auto* drag = item.getComponent<ItemDrag>()) drag->destroy();
     settleOnSilhouette(engine(), item, silhouette);

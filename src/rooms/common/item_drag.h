@@ -20,7 +20,8 @@ class ItemDrag : public RoomDrag<ItemDrag> {
     static constexpr const char* kTypeName = "BedroomDrag";
     static void lookups(sh::Lookups& l);
 
-    // Places item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
+    // Places item `firstObj` when it lies within the placing distance of its silhouette
+    // `secObj` on both axes.
     void placeItem(const std::string& firstObj, const std::string& secObj);
     // Ends the drag for good: no more presses, drawn with the room again.
     void finish();

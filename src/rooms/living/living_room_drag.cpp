@@ -171,7 +171,9 @@ void LivingRoomDrag::wipe(sh::ObjectRef patch) {
 void LivingRoomDrag::placeDisc(const std::string& firstObj, const std::string& secObj) {
     const sh::ObjectRef disc = sceneObject(engine(), firstObj, "placing a disc");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing a disc");
-    if (!disc || !silhouette || !onSilhouette(disc.position(), silhouette.position())) return;
+    if (!disc || !silhouette ||
+        !onSilhouette(disc.position(), silhouette.position(), placeTolerance(engine())))
+        return;
     if (auto* drag = disc.getComponent<LivingRoomDrag>()) drag->destroy();
     PulseEffect::removeFrom(disc);
     settleOnSilhouette(engine(), disc, silhouette);
