@@ -34,17 +34,17 @@ struct WebGame {
     std::string startScene;
     bool reported = false;
 };
-WebGame* game = nullptr;
+WebGame* webGame = nullptr;
 
 // Says how a play went, where a test reads it: the page's title and its console. The game goes
 // on as the play left it.
 void reportPlay() {
-    if (!game->player || game->reported) return;
-    game->reported = true;
-    const sh::script::Player& p = *game->player;
+    if (!webGame->player || webGame->reported) return;
+    webGame->reported = true;
+    const sh::script::Player& p = *webGame->player;
     std::string text;
     for (const auto& note : p.notes()) text += note + "\n";
-    if (!p.finished() && !p.failed()) game->player->stop("the game ended before this line");
+    if (!p.finished() && !p.failed()) webGame->player->stop("the game ended before this line");
     const std::string title = p.failed() ? "play failed: " + p.failure() : "play passed";
     web_report(title.c_str(), (text + title).c_str());
 }
@@ -79,40 +79,40 @@ int main(int argc, char** argv) {
     const app::FrontEnd browser{.assets = kAssets,
                                 .settingsFile = kSettings,
                                 .services = std::make_shared<sh::BrowserServices>()};
-    game = new WebGame;
-    app::registerAllComponents(game->registry);
-    game->engine =
-        std::make_unique<sh::Engine>(app::engineConfig(o, seed, browser, game->registry));
-    sh::Engine& engine = *game->engine;
-    game->startScene = app::setUpGame(engine, app::gameSetUp(o, seed, browser));
-    if (game->startScene.empty()) {
+    webGame = new WebGame;
+    app::registerAllComponents(webGame->registry);
+    webGame->engine =
+        std::make_unique<sh::Engine>(app::engineConfig(o, seed, browser, webGame->registry));
+    sh::Engine& engine = *webGame->engine;
+    webGame->startScene = app::setUpGame(engine, app::gameSetUp(o, seed, browser));
+    if (webGame->startScene.empty()) {
         fail("the scene list is missing or unreadable");
         return 1;
     }
 
-    game->frontEnd = std::make_unique<sh::WebFrontEnd>(
-        engine,
-        sh::WebOptions{.fixedSteps = !o.playPath.empty(),
-                       .settingsFile = engine.prefs().path(),
-                       .start =
-                           [] {
-                               if (game->engine->loadSceneNow(game->startScene)) return true;
-                               fail("scene '" + game->startScene + "' cannot be started");
-                               return false;
-                           },
-                       .beforeFrame = [] { return game->player && game->player->beforeFrame(); },
-                       .fed = reportPlay,
-                       .ended = reportPlay});
-    if (!game->frontEnd->ok()) {
-        fail(game->frontEnd->error());
+    webGame->frontEnd = std::make_unique<sh::WebFrontEnd>(
+        engine, sh::WebOptions{
+                    .fixedSteps = !o.playPath.empty(),
+                    .settingsFile = engine.prefs().path(),
+                    .start =
+                        [] {
+                            if (webGame->engine->loadSceneNow(webGame->startScene)) return true;
+                            fail("scene '" + webGame->startScene + "' cannot be started");
+                            return false;
+                        },
+                    .beforeFrame = [] { return webGame->player && webGame->player->beforeFrame(); },
+                    .fed = reportPlay,
+                    .ended = reportPlay});
+    if (!webGame->frontEnd->ok()) {
+        fail(webGame->frontEnd->error());
         return 1;
     }
     if (!o.playPath.empty())
-        game->player.emplace(
+        webGame->player.emplace(
             engine, script.script,
             sh::script::PlayOptions{
-                .screenshot = [](const std::string& p) { return game->frontEnd->screenshot(p); },
+                .screenshot = [](const std::string& p) { return webGame->frontEnd->screenshot(p); },
                 .requireScreenshots = o.requireScreenshots});
-    game->frontEnd->run();
+    webGame->frontEnd->run();
     return 0;
 }
