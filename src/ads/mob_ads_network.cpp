@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/ad_choice.h"
 #include "platform/ads/ad_platform.h"
 
 namespace game {
@@ -98,7 +99,7 @@ void MobAdsNetwork::start() {
 }
 
 void MobAdsNetwork::InitializeAds() {
-    if (initialized) return;
+    if (initialized || !adsOn(engine())) return;
     const bool consent =
         engine().prefs().has("ConsentSet") && engine().prefs().get("ConsentSet") == 1;
     sdk().setMediationConsent(consent);
@@ -107,11 +108,31 @@ void MobAdsNetwork::InitializeAds() {
 
 void MobAdsNetwork::HandleInitializationComplete() {
     initialized = true;
+    loadEveryAd();
+    interstitialCounter = 0;
+    sdk().setPauseAppWhileShowing(true);
+}
+
+void MobAdsNetwork::loadEveryAd() {
     if (intersitialUsed) LoadInterstitial(0);
     if (bannerUsed) loadBanner();
     if (rewardedAdUsed) CreateAndLoadRewardedAd();
-    interstitialCounter = 0;
-    sdk().setPauseAppWhileShowing(true);
+}
+
+void MobAdsNetwork::adsSwitched() {
+    if (adsOn(engine())) {
+        if (initialized) loadEveryAd();
+        return;
+    }
+    // Nothing loaded stays to be shown later.
+    Shared& s = shared();
+    if (s.bannerView) s.bannerView->destroy();
+    s.bannerView.reset();
+    detachInterstitialEvents();
+    if (s.interstitial) s.interstitial->destroy();
+    s.interstitial.reset();
+    RemoveRewardedEvents();
+    s.rewardedAd.reset();
 }
 
 void MobAdsNetwork::showBanner() {
@@ -127,6 +148,7 @@ void MobAdsNetwork::ShowInterstitial() {
 }
 
 void MobAdsNetwork::LoadInterstitial() {
+    if (!adsOn(engine())) return;
     if (InterstitialIds.empty()) {
         // Moving on through an empty list would never end.
         if (!emptyListReported_)
@@ -146,6 +168,7 @@ void MobAdsNetwork::LoadInterstitial(int32_t id) {
         LoadInterstitial();
         return;
     }
+    if (!adsOn(engine())) return;
     Shared& s = shared();
     if (s.interstitial) s.interstitial->destroy();
     s.interstitial = sdk().createInterstitial(InterstitialIds[size_t(id)]);
@@ -195,6 +218,7 @@ sh::AdRequest MobAdsNetwork::CreateAdRequest() const {
 }
 
 void MobAdsNetwork::loadBanner() {
+    if (!adsOn(engine())) return;
     Shared& s = shared();
     if (s.bannerView) s.bannerView->destroy();
     s.bannerView = sdk().createBanner(BannerID, sh::AdSize::SmartBanner, sh::AdPosition::Top);
@@ -208,6 +232,7 @@ void MobAdsNetwork::loadBanner() {
 }
 
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
+    if (!adsOn(engine())) return;
     Shared& s = shared();
     // The previous ad is dropped, not destroyed; a dropped ad raises nothing more.
     s.rewardedAd = sdk().createRewarded(RewardedVideoId);

@@ -1,7 +1,8 @@
 #pragma once
 // The game's only door to the ad SDK. The first copy survives every scene load and is the
 // instance every caller goes through; a later copy destroys its object as it is created.
-// Its ad objects are class-wide: they belong to the engine run, not to a scene.
+// Its ad objects are class-wide: they belong to the engine run, not to a scene. With ads off
+// (ad_choice.h) it asks the SDK for nothing; only the ads it holds are hidden or dropped.
 
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,9 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     void RemoveRewardedEvents();
     // Opens the store page of PackageName.
     void RateUs();
+    // After the grown-ups' switch (ad_choice.h): off drops every ad, on loads them again once
+    // initialised.
+    void adsSwitched();
 
     // SDK events.
     void HandleInitializationComplete();
@@ -100,6 +104,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     Shared& shared() const;
     sh::AdSdk& sdk() const;
     void detachInterstitialEvents();
+    void loadEveryAd();
     template <class... Args>
     std::function<void(Args...)> route(void (MobAdsNetwork::*handler)(Args...));
 

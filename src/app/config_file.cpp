@@ -1,5 +1,6 @@
 #include "app/config_file.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,9 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-std::optional<bool> yesOrNo(const std::string& v) {
+// Yes, TRUE and On are all yes: parents write what they are used to.
+std::optional<bool> yesOrNo(std::string v) {
+    for (char& c : v) c = char(std::tolower(static_cast<unsigned char>(c)));
     for (const char* yes : {"yes", "true", "on", "1"})
         if (v == yes) return true;
     for (const char* no : {"no", "false", "off", "0"})
@@ -33,7 +36,7 @@ std::optional<int32_t> switchSeconds(const std::string& v) {
     return std::nullopt;
 }
 
-constexpr const char* kKeys = "fullscreen, noquit, nosound, taps, gentle, calm, switch";
+constexpr const char* kKeys = "fullscreen, noquit, nosound, taps, gentle, calm, switch, ads";
 
 }  // namespace
 
@@ -91,12 +94,14 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
             mode = &o.playModes.gentle;
         else if (key == "calm")
             mode = &o.playModes.calm;
+        else if (key == "ads")
+            mode = &o.ads;
         else if (key != "nosound") {
             faults.push_back(where + "unknown key '" + key + "' (" + kKeys + ")");
             continue;
         }
         if (!value) {
-            faults.push_back(where + key + " is yes or no");
+            faults.push_back(where + key + (key == "ads" ? " is on or off" : " is yes or no"));
             continue;
         }
         if (mode)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ads/ad_choice.h"
 #include "app/ad_overlay_drawing.h"
 #include "app/play_mode_start.h"
 #include "flow/exit_dialog.h"
@@ -24,6 +25,7 @@ sh::EngineConfig engineConfig(const Options& o, uint64_t seed, const FrontEnd& f
 
 GameSetUp gameSetUp(const Options& o, uint64_t seed, const FrontEnd& frontEnd) {
     return {.assets = frontEnd.assets,
+            .adsAllowed = o.ads.value_or(adsByDefault()),
             .ads = {.mode = o.adMode, .seed = seed},
             .drawnSeed = o.seed ? std::nullopt : std::optional<uint64_t>(seed),
             .firstScene = o.scene,
@@ -37,9 +39,12 @@ std::string setUpGame(sh::Engine& engine, const GameSetUp& setUp) {
                            " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = setUp.noquit;
     startPlayModes(engine, setUp.playModes);
-    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(engine, setUp.ads);
-    drawAdOverlays(engine, *adSdk);
-    engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    engine.service<game::AdChoice>().allowed = setUp.adsAllowed;
+    if (setUp.adsAllowed) {
+        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(engine, setUp.ads);
+        drawAdOverlays(engine, *adSdk);
+        engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    }
     engine.service<sh::Assets>().setRoot(setUp.assets);
     game::applyVoiceLanguage(engine);
     const std::string manifest = (fs::path(setUp.assets) / "scenes" / "scenes.json").string();

@@ -27,6 +27,7 @@ sh::EngineConfig engineConfig(const Options& options, uint64_t seed, const Front
 
 struct GameSetUp {
     std::string assets;
+    bool adsAllowed = true;  // false: no ad SDK at all, so nothing can be asked of one
     sh::SimulatedAdConfig ads;
     std::optional<uint64_t> drawnSeed;  // a seed drawn at launch is logged, to play the run again
     std::string firstScene;             // "" for the list's first; a .json file outside the list
@@ -37,10 +38,11 @@ struct GameSetUp {
 // The set-up of a program run with `options` and `seed` (its launch seed) by `frontEnd`.
 GameSetUp gameSetUp(const Options& options, uint64_t seed, const FrontEnd& frontEnd);
 
-// Starts the play modes, installs the simulated ad SDK and shows its ads over the game, points the
-// engine at the assets, sets the voices' language (the stored choice, else the system's), logs a
-// drawn seed and reads the scene list. Returns the scene to start with, "" (with the fault logged)
-// when there is none. Starting it is the caller's, once its front end is ready.
+// Starts the play modes, installs the simulated ad SDK (where ads are allowed) and shows its ads
+// over the game, points the engine at the assets, sets the voices' language (the stored choice,
+// else the system's), logs a drawn seed and reads the scene list. Returns the scene to start
+// with, "" (with the fault logged) when there is none. Starting it is the caller's, once its
+// front end is ready.
 std::string setUpGame(sh::Engine& engine, const GameSetUp& setUp);
 
 }  // namespace app

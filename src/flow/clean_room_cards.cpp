@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "access/play_modes.h"
 #include "flow/clean_rooms.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
@@ -25,7 +26,7 @@ void CleanRoomCards::start() {
     if (!burst || !sound || !voice)
         engine().log().error("scene fault: CleanRoomCards on '" + name() +
                              "' needs a celebration with particles and a sound, and a house voice");
-    if (burst) burst->play();
+    if (burst && !playModeOn(engine(), PlayMode::Calm)) burst->play();
     if (sound) sound->play();
     if (voice) voice->play();
 }

@@ -1,5 +1,6 @@
 #include "flow/loading_screen.h"
 
+#include "ads/ad_choice.h"
 #include "ads/mob_ads_network.h"
 #include "flow/game_manager.h"
 #include "flow/room_list.h"
@@ -22,8 +23,9 @@ int32_t LoadingScreen::adCount(sh::Engine& engine) {
 }
 
 void LoadingScreen::start() {
+    // The picture that leaves room for an ad only where one may come.
     const bool online = engine().app().reachability() != sh::Reachability::NotReachable;
-    (online ? loadingad : loading).setActive(true);
+    (online && adsOn(engine()) ? loadingad : loading).setActive(true);
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.showBanner(); });
     invoke("LoadScene", kWaitSeconds);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "access/play_modes.h"
+#include "ads/ad_choice.h"
 #include "flow/clean_rooms.h"
 #include "flow/voice_language.h"
 #include "platform/engine/audio_source.h"
@@ -33,6 +34,7 @@ void ParentsArea::ShowParents() {
         [&](ParentalGate& g) {
             g.ask([this, shown] {
                 markLanguage();
+                showSwitch(adsSwitch, adsOn(engine()));
                 markPlayModes();
                 shown.setActive(true);
             });
@@ -60,6 +62,19 @@ void ParentsArea::Language(int32_t number) {
         voice->play();
     else
         engine().log().error("scene fault: ParentsArea on '" + name() + "' has no language voice");
+}
+
+void ParentsArea::SwitchAds() {
+    switchAds(engine(), !adsOn(engine()));
+    showSwitch(adsSwitch, adsOn(engine()));
+}
+
+void ParentsArea::showSwitch(sh::ObjectRef target, bool on) {
+    if (auto* picture = target.getComponent<sh::SpriteRenderer>())
+        picture->sprite = on ? switchOn : switchOff;
+    else
+        engine().log().error("scene fault: ParentsArea on '" + name() + "': '" + target.name() +
+                             "' has no sprite renderer for a switch");
 }
 
 void ParentsArea::markLanguage() {

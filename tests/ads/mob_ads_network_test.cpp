@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "ads/ad_choice.h"
 #include "ads_fixture.h"
 
 namespace game::test {
@@ -151,6 +152,53 @@ TEST_F(AdService, BeforeInitialisationShowsDoNothingAndRewardedFailsSilently) {
     EXPECT_TRUE(sdk->requests().empty());
     EXPECT_TRUE(sdk->overlays().empty());
     EXPECT_EQ(engine.log().lines().size(), lines);
+}
+
+// Ads off by the settings: every call the game makes asks the SDK for nothing, and the corner's
+// switch cannot turn them on.
+TEST_F(AdService, WithAdsOffNothingIsAskedOfTheSdk) {
+    engine.service<AdChoice>().allowed = false;
+    MobAdsNetwork& s = makeService();
+    engine.step(kFrame);
+    const size_t from = engine.log().lines().size();
+    s.InitializeAds();
+    s.loadBanner();
+    s.LoadInterstitial();
+    s.LoadInterstitial(1);
+    s.CreateAndLoadRewardedAd();
+    s.showBanner();
+    s.ShowInterstitial();
+    showRewarded(s);
+    switchAds(engine, true);
+    run(10);
+    EXPECT_FALSE(adsOn(engine));
+    EXPECT_FALSE(s.initialized);
+    EXPECT_TRUE(sdk->requests().empty());
+    EXPECT_TRUE(sdk->overlays().empty());
+    EXPECT_EQ(logLinesWith("[ads sdk]", from), 0u);
+    EXPECT_EQ(failures, 1) << "the rewarded caller hears of it";
+}
+
+// The grown-ups' switch mid-run: off drops the banner on screen and what was loaded; on loads
+// them again. The choice is kept for the next launch.
+TEST_F(AdService, TheCornersSwitchDropsEveryAdAndLoadsThemAgain) {
+    MobAdsNetwork& s = initialised();
+    runUntil([&] { return !sdk->overlays().empty() && s.interstitial()->isLoaded(); });
+    switchAds(engine, false);
+    EXPECT_EQ(engine.prefs().get("AdsOff"), 1);
+    EXPECT_TRUE(sdk->overlays().empty());
+    EXPECT_EQ(s.interstitial(), nullptr);
+    const size_t requests = sdk->requests().size();
+    s.LoadInterstitial();
+    s.ShowInterstitial();
+    run(10);
+    EXPECT_EQ(sdk->requests().size(), requests);
+    EXPECT_FALSE(sdk->fullScreenShowing());
+
+    switchAds(engine, true);
+    EXPECT_FALSE(engine.prefs().has("AdsOff"));
+    runUntil([&] { return !sdk->overlays().empty() && s.interstitial()->isLoaded(); });
+    EXPECT_EQ(requestCount(AdKind::Interstitial), 2u);
 }
 
 TEST_F(AdService, InterstitialShownTooEarlyIsNotShownWhenItArrives) {

@@ -13,6 +13,7 @@
 #include "flow/parental_gate.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
+#include "platform/engine/sprite_renderer.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -92,6 +93,33 @@ TEST(House, ACleanedRoomSparklesAfterARestartUntilAGrownUpStartsAfresh) {
     Launch afterwards(prefs, "Selection");
     EXPECT_TRUE(afterwards.play("wait 2 frames\nexpect inactive bedroomSparkle\n"));
     EXPECT_EQ(afterwards.errors(), 0u);
+}
+
+// The corner's ads switch: off at once and for the next launch, which asks for no ad at all.
+TEST(House, AGrownUpSwitchesTheAdsOffInTheCornerForThisAndLaterLaunches) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
+    {
+        Launch grownUp(prefs, "MainMenu");
+        grownUp.openParentsArea();
+        auto* picture = grownUp.engine->find("adsSwitch").getComponent<sh::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->sprite, "ui/switch_on");
+        ASSERT_TRUE(
+            grownUp.play("tap adsSwitch\nwait until log \"ads switched off\" within 1s\n"
+                         "expect key AdsOff = 1\n"));
+        EXPECT_EQ(picture->sprite, "ui/switch_off");
+        EXPECT_EQ(grownUp.errors(), 0u);
+    }
+    Launch later(prefs, "MainMenu");
+    const size_t from = later.engine->log().lines().size();
+    ASSERT_TRUE(
+        later.play("wait 1.5s\ntap playButton\nwait until scene Selection within 3s\n"
+                   "tap bedroomButton\nwait until scene Loading within 3s\n"
+                   "wait 4s\nexpect active loading\n"));
+    for (size_t i = from; i < later.engine->log().lines().size(); ++i)
+        EXPECT_EQ(later.engine->log().lines()[i].text.find("[ads sdk] request"), std::string::npos)
+            << later.engine->log().lines()[i].text;
 }
 
 TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndThreeRoomsAreNot) {

@@ -1,6 +1,6 @@
 // Every room cleaned to its end in each play mode: carried by taps alone (the whole-room plays
 // with each drag turned into taps), and the held drags as they are with gentler placing and with
-// calm motion.
+// calm motion, under which no frame's whole screen is white.
 
 #include "access/play_modes.h"
 
@@ -14,6 +14,7 @@
 #include "game_run.h"
 #include "mechanics/tap_carry.h"
 #include "platform/engine/float_text.h"
+#include "platform/sdl/offscreen_target.h"
 #include "room_plays.h"
 
 namespace {
@@ -51,6 +52,31 @@ std::string tapsOnly(const std::string& text) {
     return out;
 }
 
+// Draws every sixth frame small and counts those whose whole screen is white (every pixel of a
+// grid over it at 245 or more in each channel).
+class WhiteFrames {
+  public:
+    explicit WhiteFrames(sh::Engine& engine) : engine_(engine), target_(engine, 160, 90) {
+        engine.addHook(sh::Phase::Draw, 0, [this] { look(); });
+    }
+    int drawn = 0, white = 0;
+
+  private:
+    void look() {
+        if (engine_.clock().frame % 6 != 0) return;
+        target_.draw();
+        ++drawn;
+        for (int y = 2; y < 90; y += 8)
+            for (int x = 2; x < 160; x += 8) {
+                const sh::Rgba p = target_.pixel(x, y);
+                if (p.r < 245 || p.g < 245 || p.b < 245) return;
+            }
+        ++white;
+    }
+    sh::Engine& engine_;
+    sh::OffscreenTarget target_;
+};
+
 struct Mode {
     const char* name;
     game::PlayModeChoices choices;
@@ -61,6 +87,7 @@ struct Mode {
 const Mode kModes[] = {
     {"TapsOnly", {.taps = true}, true},
     {"Gentle", {.gentle = true}, false},
+    {"Calm", {.calm = true}, false},
 };
 
 class PlayModes : public ::testing::TestWithParam<std::tuple<e2e::RoomPlay, Mode>> {};
@@ -74,6 +101,7 @@ TEST_P(PlayModes, EveryRoomIsCleanedToItsEnd) {
     game::setPlayModesForRun(engine, mode.choices);
     engine.service<game::TapCarry>();
     ASSERT_TRUE(engine.loadSceneNow(room.scene));
+    const WhiteFrames frames(engine);
 
     const std::string text = mode.taps ? tapsOnly(e2e::playText(room)) : e2e::playText(room);
     if (mode.taps) {
@@ -90,10 +118,15 @@ TEST_P(PlayModes, EveryRoomIsCleanedToItsEnd) {
     for (const auto& line : room.logOnce) EXPECT_EQ(engine.log().count(line), 1u) << line;
     for (const auto& line : engine.log().lines())
         EXPECT_NE(line.level, sh::LogLevel::Error) << line.text;
+    EXPECT_GT(frames.drawn, 100);
+    if (mode.choices.calm)
+        EXPECT_EQ(frames.white, 0) << "of " << frames.drawn;
+    else
+        EXPECT_GT(frames.white, 0) << "the white flash is still there: the count sees it";
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomsTimesModes, PlayModes,
-                         ::testing::Combine(::testing::ValuesIn(e2e::kRoomPlays),
+                         ::testing::Combine(::testing::ValuesIn(e2e::roomPlays()),
                                             ::testing::ValuesIn(kModes)),
                          [](const auto& p) {
                              return std::string(std::get<0>(p.param).name) +

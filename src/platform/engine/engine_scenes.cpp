@@ -2,13 +2,12 @@
 // file through the scene loader. Kept apart from engine.cpp so that the engine's core knows
 // nothing of scene files; the loader builds through the engine's public calls.
 
-#include "platform/engine/engine.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_loader.h"
 #include "platform/engine/short_text.h"
 

@@ -162,4 +162,10 @@ sh::ObjectRef Bedroom::tool(size_t index) const {
     return {};
 }
 
+// The bedroom's classes, for the game's component list (app/room_components.h).
+void bedroom::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Bedroom>();
+    registry.add<VacuumCleanerDrag>();
+}
+
 }  // namespace game

@@ -86,4 +86,9 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     RoomTasks tasks_;
 };
 
+namespace bedroom {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace bedroom
+
 }  // namespace game

@@ -194,4 +194,10 @@ void Kitchen::next() {
     engine().loadScene(1);
 }
 
+// The kitchen's classes, for the game's component list (app/room_components.h).
+void kitchen::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Kitchen>();
+    registry.add<KitchenDrag>();
+}
+
 }  // namespace game

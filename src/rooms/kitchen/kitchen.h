@@ -111,4 +111,9 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
     RoomTasks tasks_;
 };
 
+namespace kitchen {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace kitchen
+
 }  // namespace game

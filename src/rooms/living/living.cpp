@@ -114,4 +114,10 @@ void Living::next() {
     engine().loadScene(1);
 }
 
+// The living room's classes, for the game's component list (app/room_components.h).
+void living::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Living>();
+    registry.add<LivingRoomDrag>();
+}
+
 }  // namespace game

@@ -95,4 +95,9 @@ class Living : public sh::ComponentOf<Living> {
     RoomTasks tasks_;
 };
 
+namespace living {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace living
+
 }  // namespace game

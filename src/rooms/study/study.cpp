@@ -95,4 +95,10 @@ void Study::next() {
     engine().loadScene(1);
 }
 
+// The study's classes, for the game's component list (app/room_components.h).
+void study::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Study>();
+    registry.add<StudyRoomDrag>();
+}
+
 }  // namespace game

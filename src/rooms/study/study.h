@@ -79,4 +79,9 @@ class Study : public sh::ComponentOf<Study> {
     RoomTasks tasks_;
 };
 
+namespace study {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace study
+
 }  // namespace game
