@@ -16,21 +16,21 @@ void setText(const sh::CompRef<sh::TextLabel>& label, const std::string& text) {
 
 void AdsCallingScript::handlers(sh::HandlerTable<AdsCallingScript>& h) {
     h.add("InitializeAds", &AdsCallingScript::InitializeAds);
-    h.add("ShowIntersitial", &AdsCallingScript::ShowIntersitial);
+    h.add("ShowIntersitial", &AdsCallingScript::showInterstitial);
     h.add("ShowBanner", &AdsCallingScript::ShowBanner);
     h.add("HideBanner", &AdsCallingScript::HideBanner);
     h.add("ShowRewardedAd", &AdsCallingScript::ShowRewardedAd);
-    h.add("RewardSuccessfull", &AdsCallingScript::RewardSuccessfull);
+    h.add("RewardSuccessfull", &AdsCallingScript::rewardSucceeded);
     h.add("RewardFailed", &AdsCallingScript::RewardFailed);
 }
 
 void AdsCallingScript::InitializeAds() {
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.InitializeAds(); });
     setText(successCount, "0");
-    setText(failCOunt, "0");
+    setText(failCount, "0");
 }
 
-void AdsCallingScript::ShowIntersitial() {
+void AdsCallingScript::showInterstitial() {
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.ShowInterstitial(); });
 }
 
@@ -47,19 +47,19 @@ void AdsCallingScript::ShowRewardedAd() {
     const sh::CompRef<AdsCallingScript> self(this);
     MobAdsNetwork::instance(engine()).with([&](MobAdsNetwork& ads) {
         ads.ShowRewardedAd(
-            [self] { self.with([](AdsCallingScript& p) { p.RewardSuccessfull(); }, "reward"); },
+            [self] { self.with([](AdsCallingScript& p) { p.rewardSucceeded(); }, "reward"); },
             [self] { self.with([](AdsCallingScript& p) { p.RewardFailed(); }, "reward failure"); });
     });
 }
 
-void AdsCallingScript::RewardSuccessfull() {
+void AdsCallingScript::rewardSucceeded() {
     ++success;
     setText(successCount, std::to_string(success));
 }
 
 void AdsCallingScript::RewardFailed() {
     ++fails;
-    setText(failCOunt, std::to_string(fails));
+    setText(failCount, std::to_string(fails));
 }
 
 }  // namespace game

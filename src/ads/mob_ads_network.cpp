@@ -114,7 +114,7 @@ void MobAdsNetwork::HandleInitializationComplete() {
 }
 
 void MobAdsNetwork::loadEveryAd() {
-    if (intersitialUsed) LoadInterstitial(0);
+    if (interstitialUsed) LoadInterstitial(0);
     if (bannerUsed) loadBanner();
     if (rewardedAdUsed) CreateAndLoadRewardedAd();
 }

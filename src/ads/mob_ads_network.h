@@ -28,7 +28,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
         v("interstitialCounter", interstitialCounter);
         v("initialized", initialized);
         v("bannerUsed", bannerUsed);
-        v("intersitialUsed", intersitialUsed);
+        v("intersitialUsed", interstitialUsed);
         v("rewardedAdUsed", rewardedAdUsed);
     }
     static void handlers(sh::HandlerTable<MobAdsNetwork>& h);
@@ -43,7 +43,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     int32_t interstitialCounter = -1;
     bool initialized = false;
     bool bannerUsed = true;
-    bool intersitialUsed = true;
+    bool interstitialUsed = true;
     bool rewardedAdUsed = true;
     std::function<void()> successAction;
     std::function<void()> failAction;

@@ -122,26 +122,27 @@ TEST(House, AGrownUpSwitchesTheAdsOffInTheCornerForThisAndLaterLaunches) {
             << later.engine->log().lines()[i].text;
 }
 
-TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndThreeRoomsAreNot) {
+TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndFourRoomsAreNot) {
     const ScratchDir scratch;
     const std::string prefs = scratch / "settings.json";
-    std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1})";
-    {
-        Launch three(prefs, "Selection");
-        EXPECT_TRUE(
-            three.play("wait 0.5s\nexpect active kitchenSparkle\n"
-                       "expect inactive livingSparkle\nexpect no log \"house clean\"\n"
-                       "expect no sound house\n"));
-    }
     std::ofstream(prefs)
         << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1, "CleanLiving": 1})";
-    Launch four(prefs, "Selection");
+    {
+        Launch four(prefs, "Selection");
+        EXPECT_TRUE(
+            four.play("wait 0.5s\nexpect active livingSparkle\n"
+                      "expect inactive bathroomSparkle\nexpect no log \"house clean\"\n"
+                      "expect no sound house\n"));
+    }
+    std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1,)"
+                         << R"( "CleanLiving": 1, "CleanBathroom": 1})";
+    Launch five(prefs, "Selection");
     EXPECT_TRUE(
-        four.play("wait until log \"house clean\" within 1s\n"
+        five.play("wait until log \"house clean\" within 1s\n"
                   "expect sound stars\n"
                   "expect sound en/house\n"
-                  "expect active livingSparkle\n"));
-    EXPECT_EQ(four.errors(), 0u);
+                  "expect active bathroomSparkle\n"));
+    EXPECT_EQ(five.errors(), 0u);
 }
 
 struct Speaker {
@@ -201,8 +202,8 @@ TEST(House, TheProgramSpeaksTheLanguageThatLangNames) {
         SCOPED_TRACE(lang);
         const ScratchDir scratch;
         const std::string prefs = scratch / "settings.json", script = scratch / "house.play";
-        std::ofstream(prefs)
-            << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1, "CleanLiving": 1})";
+        std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1,)"
+                             << R"( "CleanLiving": 1, "CleanBathroom": 1})";
         std::ofstream(script) << "wait until sound " << house
                               << " within 2s\nexpect no sound en/house\n";
         const std::string command =

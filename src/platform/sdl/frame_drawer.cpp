@@ -34,10 +34,18 @@ void FrameDrawer::draw(int outputW, int outputH) {
     const ScreenFrame& frame = layout_.lay(engine_, outputW, outputH);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect view{frame.viewX, frame.viewY, frame.viewW, frame.viewH};
     const Color& bg = frame.background;
+    // The bars black and the view its background, each pixel filled once: on the software
+    // renderer a full-screen fill is a large part of the frame.
+    const int below = view.y + view.h, right = view.x + view.w;
+    const SDL_Rect bars[4] = {{0, 0, outputW, view.y},
+                              {0, below, outputW, outputH - below},
+                              {0, view.y, view.x, view.h},
+                              {right, view.y, outputW - right, view.h}};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     SDL_RenderFillRect(renderer_, &view);
     SDL_RenderSetClipRect(renderer_, &view);

@@ -43,7 +43,7 @@ void setBoxEnabled(sh::ObjectRef obj, bool on, const char* use) {
 }  // namespace
 
 void Kitchen::handlers(sh::HandlerTable<Kitchen>& h) {
-    h.add("KitchenButtons", &Kitchen::KitchenButtons);
+    h.add("KitchenButtons", &Kitchen::pressTask);
     h.add("next", &Kitchen::next);
     h.add("tapNull", &Kitchen::tapNull);
 }

@@ -28,7 +28,7 @@ constexpr sh::Vec3 kToolOut{10, -0.6f, 0};
 }  // namespace
 
 void Living::handlers(sh::HandlerTable<Living>& h) {
-    h.add("LivingroomButtons", &Living::LivingroomButtons);
+    h.add("LivingroomButtons", &Living::pressTask);
     h.add("next", &Living::next);
 }
 
