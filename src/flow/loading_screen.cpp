@@ -36,9 +36,9 @@ void LoadingScreen::LoadScene() {
     int32_t& count = engine().service<LoadingState>().adCount;
     count = count + 1 >= 4 ? 0 : count + 1;
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) {
-        ads.ShowInterstitial();
-        ads.LoadInterstitial();
-        ads.HideBanner();
+        ads.showInterstitial();
+        ads.loadInterstitial();
+        ads.hideBanner();
     });
     nextButton.setActive(true);
 }

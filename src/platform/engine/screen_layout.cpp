@@ -104,6 +104,9 @@ void ScreenLayout::placeOverlays(float viewH) {
         const float w = o.w * box.scale, h = o.h * box.scale;
         frame_.quads.push_back(
             {.kind = ScreenQuad::Kind::Fill, .x = x, .y = y, .w = w, .h = h, .tint = o.fill});
+        if (!o.picture.empty())
+            frame_.quads.push_back(
+                {.name = &o.picture, .rasterW = w, .rasterH = h, .x = x, .y = y, .w = w, .h = h});
         if (o.label.empty()) continue;
         frame_.quads.push_back({.kind = ScreenQuad::Kind::Text,
                                 .name = &o.label,

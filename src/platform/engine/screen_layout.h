@@ -1,8 +1,9 @@
 #pragma once
 // One frame as screen-space quads, without any drawing library: the draw list seen through the
 // main camera and letterboxed into an output of any size, what cannot be seen left out, tiled
-// pictures cut into their pieces, the screen overlays' boxes on top. A front end's drawer only
-// rasterises the pictures and texts it is handed and draws the quads in their order.
+// pictures cut into their pieces, the screen overlays' boxes (fill, picture, label) on top. A front
+// end's drawer only rasterises the pictures and texts it is handed and draws the quads in their
+// order.
 
 #include <string>
 #include <vector>

@@ -70,7 +70,7 @@ void Bathroom::lookups(sh::Lookups& l) {
 
 void Bathroom::start() {
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     const sh::ObjectRef toys = childOf(tubPopup, 0, "the bath toy count");
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,

@@ -63,7 +63,7 @@ void Bedroom::lookups(sh::Lookups& l) {
 void Bedroom::start() {
     itemsPlaced_ = false;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     allItems_ = sceneObject(engine(), "allitems", "the tidy-up count");
     makeDraggable<ItemDrag>(AllItems);
     tasks_.setUp({.owner = this,

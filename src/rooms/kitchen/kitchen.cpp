@@ -67,7 +67,7 @@ void Kitchen::start() {
     itemsCount(engine()) = 0;
     bowlCleanCount(engine()) = 1;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     GameManager::Instance(engine()).bowlCheck = true;
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,

@@ -107,16 +107,16 @@ TEST_F(ScreenLayoutTest, ATiledPictureWrapsRoundByItsOffsetInUpToFourUprightPiec
     EXPECT_EQ(layout.lay(engine, 1280, 720).quads.size(), 4u);
 }
 
-TEST_F(ScreenLayoutTest, TextIsCentredAndOverlayBoxesComeLastWithTheirLabels) {
+TEST_F(ScreenLayoutTest, TextIsCentredAndOverlayBoxesComeLastWithTheirPicturesAndLabels) {
     camera({});
     auto* label = engine.createObject("label").addComponent<sh::TextLabel>();
     label->text = "7";
     engine.service<sh::ScreenOverlays>().add([](std::vector<sh::OverlayBox>& out) {
         out.push_back({.x = 0, .y = 0, .w = 1280, .h = 100, .label = "ad", .labelHeight = 24});
-        out.push_back({.x = 10, .y = 600, .w = 50, .h = 50});
+        out.push_back({.x = 10, .y = 600, .w = 50, .h = 50, .picture = "ads/banner"});
     });
     const sh::ScreenFrame& f = layout.lay(engine, 2560, 1440);
-    ASSERT_EQ(f.quads.size(), 4u);
+    ASSERT_EQ(f.quads.size(), 5u);
     EXPECT_EQ(f.quads[0].kind, sh::ScreenQuad::Kind::Text);
     EXPECT_EQ(*f.quads[0].name, "7");
     EXPECT_FLOAT_EQ(f.quads[0].x, 1280);  // centred on its point
@@ -132,6 +132,13 @@ TEST_F(ScreenLayoutTest, TextIsCentredAndOverlayBoxesComeLastWithTheirLabels) {
     EXPECT_FLOAT_EQ(f.quads[2].y, banner.y);
     EXPECT_FLOAT_EQ(f.quads[2].h, banner.h);
     EXPECT_EQ(f.quads[3].kind, sh::ScreenQuad::Kind::Fill);
+    const sh::ScreenQuad& picture = f.quads[4];  // over the whole box, above its fill
+    EXPECT_EQ(picture.kind, sh::ScreenQuad::Kind::Picture);
+    EXPECT_EQ(*picture.name, "ads/banner");
+    EXPECT_FLOAT_EQ(picture.x, f.quads[3].x);
+    EXPECT_FLOAT_EQ(picture.w, 100);
+    EXPECT_FLOAT_EQ(picture.rasterH, 100);
+    EXPECT_EQ(picture.tint, (sh::Color{1, 1, 1, 1}));
 }
 
 }  // namespace
