@@ -47,13 +47,19 @@ std::string assetsDir(const Options& o) {
     return SPARKLE_ASSETS_DIR;
 }
 
-// The settings files, then the command line over them.
-ParseResult readOptions(const std::vector<std::string>& args) {
+// The settings files, then the command line over them. What the files hold that cannot be used
+// goes into `faults`, for the game's log once there is one.
+ParseResult readOptions(const std::vector<std::string>& args, std::vector<std::string>& faults) {
     Options fromFiles;
     for (const std::string& file : {systemConfigPath(), userConfigPath()})
-        for (const std::string& fault : readConfigFile(file, fromFiles))
-            std::fprintf(stderr, "sparkle-house: %s\n", fault.c_str());
+        for (std::string& fault : readConfigFile(file, fromFiles))
+            faults.push_back(std::move(fault));
     return parseOptions(args, fromFiles);
+}
+
+void printFaults(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+        std::fprintf(stderr, "sparkle-house: %s\n", fault.c_str());
 }
 
 int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
@@ -197,7 +203,12 @@ int runHeadlessGame(sh::Engine& engine, const Options& o, const sh::script::Scri
 
 int runGame(const std::vector<std::string>& args) {
     const auto started = std::chrono::steady_clock::now();
-    const ParseResult parsed = readOptions(args);
+    std::vector<std::string> settingsFaults;
+    const ParseResult parsed = readOptions(args, settingsFaults);
+    // A run that ends before the game starts has no log: they go to standard error.
+    if (!parsed.error.empty() || parsed.options.check || parsed.options.help ||
+        parsed.options.version)
+        printFaults(settingsFaults);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "sparkle-house: %s\n%s\n", parsed.error.c_str(), usageHint().c_str());
         return 2;
@@ -221,7 +232,10 @@ int runGame(const std::vector<std::string>& args) {
         script = sh::script::parseFile(o.playPath);
         for (const auto& e : script.errors)
             std::fprintf(stderr, "%s:%d: %s\n", o.playPath.c_str(), e.line, e.message.c_str());
-        if (!script.errors.empty()) return 2;
+        if (!script.errors.empty()) {
+            printFaults(settingsFaults);
+            return 2;
+        }
     }
 
     const uint64_t seed = launchSeed(o);
@@ -229,6 +243,7 @@ int runGame(const std::vector<std::string>& args) {
                            .settingsFile = sh::Prefs::defaultPath(),
                            .services = deviceServices(o)};
     sh::Engine engine(engineConfig(o, seed, desktop, registry));
+    for (const std::string& fault : settingsFaults) engine.log().warn("settings: " + fault);
     const std::string start = setUpGame(engine, gameSetUp(o, seed, desktop));
     if (start.empty() || !engine.loadSceneNow(start)) return 1;
     return o.headless ? runHeadlessGame(engine, o, script.script, seed, start)

@@ -72,7 +72,6 @@ class Input : public EngineService {
     // held and pauses the sound; the front end steps no frames while paused().
     void setFocused(bool focused);
     bool paused() const { return paused_; }
-    size_t pendingEvents() const { return queue_.size(); }
 
     // --- the state of this frame ---------------------------------------------------------
     Vec2 pointerPosition() const { return standIn_ ? standIn_->position : pointer_; }
