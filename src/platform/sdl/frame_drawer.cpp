@@ -7,6 +7,7 @@
 
 #include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
+#include "platform/sdl/turned_pictures.h"
 
 namespace sh {
 
@@ -28,7 +29,17 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Engine& engine, std::filesystem
     : renderer_(renderer),
       engine_(engine),
       textures_(renderer, engine.log(), engine.service<Assets>(), std::move(pictureCache)),
-      texts_(renderer, engine.log()) {}
+      texts_(renderer, engine.log()) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        turned_ = std::make_unique<TurnedPictures>(renderer);
+}
+
+FrameDrawer::~FrameDrawer() = default;
+
+size_t FrameDrawer::turnedKept() const {
+    return turned_ ? turned_->kept() : 0;
+}
 
 void FrameDrawer::draw(int outputW, int outputH) {
     const ScreenFrame& frame = layout_.lay(engine_, outputW, outputH);
@@ -52,6 +63,10 @@ void FrameDrawer::draw(int outputW, int outputH) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     prepare(frame);
+    if (turned_) {
+        turned_->startFrame(textures_.clears() != texturesCleared_);
+        texturesCleared_ = textures_.clears();
+    }
     for (const ScreenQuad& q : frame.quads) {
         switch (q.kind) {
             case ScreenQuad::Kind::Picture:
@@ -91,6 +106,8 @@ void FrameDrawer::drawPicture(const ScreenQuad& q) {
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     if (q.rotation == 0 && flip == 0)
         SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+    else if (turned_)
+        turned_->draw(p.texture, src, dst, -double(q.rotation), SDL_RendererFlip(flip));
     else
         SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, -double(q.rotation), nullptr,
                           SDL_RendererFlip(flip));
