@@ -38,17 +38,17 @@ struct WebGame {
     std::string startScene;
     bool reported = false;
 };
-WebGame* game = nullptr;
+WebGame* theGame = nullptr;
 
 // Says how a play went, where a test reads it: the page's title and its console. The game goes
 // on as the play left it.
 void reportPlay() {
-    if (!game->player || game->reported) return;
-    game->reported = true;
-    const sh::script::Player& p = *game->player;
+    if (!theGame->player || theGame->reported) return;
+    theGame->reported = true;
+    const sh::script::Player& p = *theGame->player;
     std::string text;
     for (const auto& note : p.notes()) text += note + "\n";
-    if (!p.finished() && !p.failed()) game->player->stop("the game ended before this line");
+    if (!p.finished() && !p.failed()) theGame->player->stop("the game ended before this line");
     const std::string title = p.failed() ? "play failed: " + p.failure() : "play passed";
     web_report(title.c_str(), (text + title).c_str());
 }
@@ -80,14 +80,14 @@ int main(int argc, char** argv) {
     }
 
     const uint64_t seed = app::launchSeed(o);
-    game = new WebGame;
-    app::registerAllComponents(game->registry);
-    game->engine = std::make_unique<sh::Engine>(
+    theGame = new WebGame;
+    app::registerAllComponents(theGame->registry);
+    theGame->engine = std::make_unique<sh::Engine>(
         sh::EngineConfig{.prefsPath = o.prefsPath.empty() ? kSettings : o.prefsPath,
                          .seed = seed,
                          .services = std::make_shared<sh::BrowserServices>(),
-                         .registry = &game->registry});
-    sh::Engine& engine = *game->engine;
+                         .registry = &theGame->registry});
+    sh::Engine& engine = *theGame->engine;
     app::startPlayModes(engine, o);
     auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
         engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
@@ -99,31 +99,31 @@ int main(int argc, char** argv) {
         fail("the scene list is missing or unreadable");
         return 1;
     }
-    game->startScene = o.scene.empty() ? engine.scenes().front().name : o.scene;
+    theGame->startScene = o.scene.empty() ? engine.scenes().front().name : o.scene;
 
-    game->frontEnd = std::make_unique<sh::WebFrontEnd>(
-        engine,
-        sh::WebOptions{.fixedSteps = !o.playPath.empty(),
-                       .settingsFile = engine.prefs().path(),
-                       .start =
-                           [] {
-                               if (game->engine->loadSceneNow(game->startScene)) return true;
-                               fail("scene '" + game->startScene + "' cannot be started");
-                               return false;
-                           },
-                       .beforeFrame = [] { return game->player && game->player->beforeFrame(); },
-                       .fed = reportPlay,
-                       .ended = reportPlay});
-    if (!game->frontEnd->ok()) {
-        fail(game->frontEnd->error());
+    theGame->frontEnd = std::make_unique<sh::WebFrontEnd>(
+        engine, sh::WebOptions{
+                    .fixedSteps = !o.playPath.empty(),
+                    .settingsFile = engine.prefs().path(),
+                    .start =
+                        [] {
+                            if (theGame->engine->loadSceneNow(theGame->startScene)) return true;
+                            fail("scene '" + theGame->startScene + "' cannot be started");
+                            return false;
+                        },
+                    .beforeFrame = [] { return theGame->player && theGame->player->beforeFrame(); },
+                    .fed = reportPlay,
+                    .ended = reportPlay});
+    if (!theGame->frontEnd->ok()) {
+        fail(theGame->frontEnd->error());
         return 1;
     }
     if (!o.playPath.empty())
-        game->player.emplace(
+        theGame->player.emplace(
             engine, script.script,
             sh::script::PlayOptions{
-                .screenshot = [](const std::string& p) { return game->frontEnd->screenshot(p); },
+                .screenshot = [](const std::string& p) { return theGame->frontEnd->screenshot(p); },
                 .requireScreenshots = o.requireScreenshots});
-    game->frontEnd->run();
+    theGame->frontEnd->run();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/engine/math.h"
+#include "platform/sdl/pad_input.h"
 #include "platform/sdl/sdl_libraries.h"
 
 struct SDL_Window;
@@ -93,6 +94,7 @@ class WindowFrontEnd {
     std::unique_ptr<BackgroundMixer> mixer_;
     bool soundAttached_ = false;
     std::unordered_map<int64_t, int> fingers_;
+    std::unique_ptr<PadInput> pads_;
     std::chrono::steady_clock::time_point firstFrame_;
     bool paused_ = false;
     bool closed_ = false;

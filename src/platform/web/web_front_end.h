@@ -11,7 +11,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/engine/input.h"
 #include "platform/engine/math.h"
+#include "platform/web/page_pads.h"
 
 namespace sh {
 
@@ -58,6 +60,7 @@ class WebFrontEnd {
     void finger(FingerPhase phase, long id, float cssX, float cssY);
     void mouse(int kind, float cssX, float cssY);  // 0 down, 1 move, 2 up
     void back();
+    void key(Key key);
     void visibilityChanged(bool visible);
 
   private:
@@ -74,6 +77,7 @@ class WebFrontEnd {
     std::unique_ptr<GlDrawer> drawer_;
     std::unique_ptr<WebAudioDevice> audio_;
     std::unordered_map<long, int> fingers_;
+    PagePads pads_;
     std::string settingsText_;
     double last_ = 0;
     uint64_t frames_ = 0;
