@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_choice.h"
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/options.h"
@@ -89,10 +90,14 @@ int main(int argc, char** argv) {
                          .registry = &theGame->registry});
     sh::Engine& engine = *theGame->engine;
     app::startPlayModes(engine, o);
-    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-    app::drawAdOverlays(engine, *adSdk);
-    engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    engine.service<game::AdChoice>().allowed = o.ads.value_or(app::adsByDefault());
+    // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
+    if (engine.service<game::AdChoice>().allowed) {
+        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
+            engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
+        app::drawAdOverlays(engine, *adSdk);
+        engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    }
     engine.service<sh::Assets>().setRoot(kAssets);
     if (!engine.registerScenesFromManifest(std::string(kAssets) + "/scenes/scenes.json") ||
         engine.scenes().empty()) {

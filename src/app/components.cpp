@@ -41,6 +41,8 @@
 #include "platform/engine/text_label.h"
 #include "platform/sprites/sprite.h"
 #include "rooms/common/item_drag.h"
+#include "rooms/common/silhouette_drag.h"
+#include "rooms/common/tool_drag.h"
 
 namespace app {
 
@@ -90,6 +92,8 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::UseSpot>();
     // What the rooms share, then each room's own
     registry.add<game::ItemDrag>();
+    registry.add<game::SilhouetteDrag>();
+    registry.add<game::ToolDrag>();
     registerRoomComponents(registry);
     // Advertising
     registry.add<game::MobAdsNetwork>();

@@ -1,10 +1,14 @@
 #include "app/config_file.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
+
+#include "platform/engine/regular_file.h"
+#include "platform/engine/short_text.h"
 
 namespace app {
 
@@ -18,7 +22,9 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-std::optional<bool> yesOrNo(const std::string& v) {
+// Yes, TRUE and On are all yes: parents write what they are used to.
+std::optional<bool> yesOrNo(std::string v) {
+    for (char& c : v) c = char(std::tolower(static_cast<unsigned char>(c)));
     for (const char* yes : {"yes", "true", "on", "1"})
         if (v == yes) return true;
     for (const char* no : {"no", "false", "off", "0"})
@@ -33,7 +39,21 @@ std::optional<int32_t> switchSeconds(const std::string& v) {
     return std::nullopt;
 }
 
-constexpr const char* kKeys = "fullscreen, noquit, nosound, taps, gentle, calm, switch";
+constexpr const char* kKeys = "fullscreen, noquit, nosound, taps, gentle, calm, switch, ads";
+// A parents' file is a few lines; one of megabytes is not one, and a file of junk lines gives a
+// screenful of faults, not one for each line.
+constexpr size_t kMaxConfigFile = 1 << 20;
+constexpr size_t kMaxConfigFaults = 10;
+
+// 9,999,990
+std::string groupedThousands(size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -54,11 +74,21 @@ std::string userConfigPath() {
 
 std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
     std::vector<std::string> faults;
-    std::error_code ec;
-    if (path.empty() || !fs::exists(path, ec)) return faults;
-    if (!fs::is_regular_file(path, ec)) return {path + ": not a file; left out"};
-    std::ifstream in(path);
-    if (!in) return {path + ": cannot be read; left out"};
+    if (path.empty()) return faults;
+    std::string text, why;
+    if (!sh::readRegularFile(path, kMaxConfigFile, text, why))
+        return why == "is missing" ? faults
+                                   : std::vector<std::string>{path + ": " + why + "; left out"};
+    // Some editors begin a file with a byte-order mark; it is not part of the first key.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    size_t more = 0;  // faults past the ones kept
+    const auto fault = [&](std::string line) {
+        if (faults.size() < kMaxConfigFaults)
+            faults.push_back(std::move(line));
+        else
+            ++more;
+    };
+    std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = path + ":" + std::to_string(number) + ": ";
@@ -66,7 +96,7 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
         if (line.empty()) continue;
         const size_t eq = line.find('=');
         if (eq == std::string::npos) {
-            faults.push_back(where + "expected key = value");
+            fault(where + "expected key = value");
             continue;
         }
         const std::string key = trimmed(line.substr(0, eq));
@@ -75,7 +105,7 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
             if (const auto seconds = switchSeconds(text))
                 o.playModes.switchSeconds = *seconds;
             else
-                faults.push_back(where + "switch is no or 1 to 5 seconds");
+                fault(where + "switch is no or 1 to 5 seconds");
             continue;
         }
         const std::optional<bool> value = yesOrNo(text);
@@ -91,12 +121,14 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
             mode = &o.playModes.gentle;
         else if (key == "calm")
             mode = &o.playModes.calm;
+        else if (key == "ads")
+            mode = &o.ads;
         else if (key != "nosound") {
-            faults.push_back(where + "unknown key '" + key + "' (" + kKeys + ")");
+            fault(where + "unknown key '" + sh::shortText(key) + "' (" + kKeys + ")");
             continue;
         }
         if (!value) {
-            faults.push_back(where + key + " is yes or no");
+            fault(where + key + (key == "ads" ? " is on or off" : " is yes or no"));
             continue;
         }
         if (mode)
@@ -106,6 +138,7 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
         else
             o.sound = !*value;
     }
+    if (more) faults.push_back(path + ": and " + groupedThousands(more) + " more");
     return faults;
 }
 

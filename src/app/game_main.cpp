@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ads/ad_choice.h"
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/config_file.h"
@@ -48,13 +49,19 @@ std::string assetsDir(const Options& o) {
     return SPARKLE_ASSETS_DIR;
 }
 
-// The settings files, then the command line over them.
-ParseResult readOptions(const std::vector<std::string>& args) {
+// The settings files, then the command line over them. What the files hold that cannot be used
+// goes into `faults`, for the game's log once there is one.
+ParseResult readOptions(const std::vector<std::string>& args, std::vector<std::string>& faults) {
     Options fromFiles;
     for (const std::string& file : {systemConfigPath(), userConfigPath()})
-        for (const std::string& fault : readConfigFile(file, fromFiles))
-            std::fprintf(stderr, "sparkle-house: %s\n", fault.c_str());
+        for (std::string& fault : readConfigFile(file, fromFiles))
+            faults.push_back(std::move(fault));
     return parseOptions(args, fromFiles);
+}
+
+void printFaults(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+        std::fprintf(stderr, "sparkle-house: %s\n", fault.c_str());
 }
 
 int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
@@ -95,7 +102,12 @@ bool reportPlay(const sh::script::Player& player) {
 
 int runGame(const std::vector<std::string>& args) {
     const auto started = std::chrono::steady_clock::now();
-    const ParseResult parsed = readOptions(args);
+    std::vector<std::string> settingsFaults;
+    const ParseResult parsed = readOptions(args, settingsFaults);
+    // A run that ends before the game starts has no log: they go to standard error.
+    if (!parsed.error.empty() || parsed.options.check || parsed.options.help ||
+        parsed.options.version)
+        printFaults(settingsFaults);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "sparkle-house: %s\n%s\n", parsed.error.c_str(), usageHint().c_str());
         return 2;
@@ -119,7 +131,10 @@ int runGame(const std::vector<std::string>& args) {
         script = sh::script::parseFile(o.playPath);
         for (const auto& e : script.errors)
             std::fprintf(stderr, "%s:%d: %s\n", o.playPath.c_str(), e.line, e.message.c_str());
-        if (!script.errors.empty()) return 2;
+        if (!script.errors.empty()) {
+            printFaults(settingsFaults);
+            return 2;
+        }
     }
 
     const uint64_t seed = launchSeed(o);
@@ -143,16 +158,21 @@ int runGame(const std::vector<std::string>& args) {
                        .logFile = o.logPath,
                        .services = services,
                        .registry = &registry});
+    for (const std::string& fault : settingsFaults) engine.log().warn("settings: " + fault);
     if (!o.seed)
         engine.log().print("random seed " + std::to_string(seed) +
                            " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = o.noquit;
     startPlayModes(engine, o);
+    engine.service<game::AdChoice>().allowed = o.ads.value_or(adsByDefault());
     const std::string assets = assetsDir(o);
-    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-    drawAdOverlays(engine, *adSdk);
-    engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
+    if (engine.service<game::AdChoice>().allowed) {
+        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
+            engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
+        drawAdOverlays(engine, *adSdk);
+        engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    }
     engine.service<sh::Assets>().setRoot(assets);
     game::applyVoiceLanguage(engine);
     const std::string manifest = (fs::path(assets) / "scenes" / "scenes.json").string();

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "app/config_file.h"
 #include "platform/engine/prefs.h"
@@ -31,8 +32,11 @@ std::string usage() {
            "  --assets DIR       read the game's assets from DIR\n"
            "  --screenshots DIR  write screenshots under DIR; a headless run also writes its\n"
            "                     last frame there as SCENE.png\n"
-           "  --ads MODE         simulated ads: fill, nofill, offline or flaky (default: fill\n"
-           "                     while the network is reachable, offline otherwise)\n"
+           "  --ads off|on       no ads at all, or ads as the simulated network serves them\n"
+           "                     (default: " SPARKLE_ADS_DEFAULT
+           " in this build)\n"
+           "  --ads MODE         ads on, the simulated network answering: fill, nofill, offline\n"
+           "                     or flaky (default: fill while the network is reachable)\n"
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
            "  --monkey SECONDS   play at random (taps, drags, back presses) for SECONDS and\n"
@@ -41,7 +45,10 @@ std::string usage() {
            "  --fullscreen       start full screen (F11 or Alt+Enter switch)\n"
            "  --windowed         start in a window\n"
            "  --noquit           the back key does not offer to quit (for young children)\n"
+           "  --quit             the back key offers to quit, whatever a settings file says\n"
            "  --nosound          no sound at all\n"
+           "  --sound            sound, whatever a settings file says\n"
+           "  --verbose          show the game's log on the terminal\n"
            "  --fixed-step       benchmark frames: each steps 1/60 s, drawn without vsync or the\n"
            "                     60 fps cap\n"
            "  --no-cache         rasterise every picture afresh and keep none in the cache folder\n"
@@ -55,7 +62,7 @@ std::string usage() {
            "  --help             this text\n"
            "\n"
            "Settings files (\"fullscreen\", \"noquit\", \"nosound\", \"taps\", \"gentle\",\n"
-           "\"calm\", \"switch\"; see man sparkle-house):\n"
+           "\"calm\", \"switch\", \"ads\"; see man sparkle-house):\n"
            "  " +
            systemConfigPath() +
            " for every user, then\n"
@@ -65,6 +72,10 @@ std::string usage() {
            "The game keeps its sound switch and consent in " +
            sh::Prefs::defaultPath() + ",\nand the pictures it has rasterised in " +
            sh::PictureDiskCache::userFolder().string() + ".\n";
+}
+
+bool adsByDefault() {
+    return std::string_view(SPARKLE_ADS_DEFAULT) == "on";
 }
 
 uint64_t launchSeed(const Options& options) {
@@ -120,11 +131,16 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             if (!value(o.scene)) return r;
         } else if (a == "--ads") {
             if (!value(v)) return r;
+            if (v == "on" || v == "off") {
+                o.ads = v == "on";
+                continue;
+            }
             o.adMode = sh::parseAdFillMode(v);
             if (!o.adMode) {
-                r.error = "--ads needs fill, nofill, offline or flaky, not '" + v + "'";
+                r.error = "--ads needs off, on, fill, nofill, offline or flaky, not '" + v + "'";
                 return r;
             }
+            o.ads = true;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--screenshots") {
@@ -145,10 +161,12 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             o.version = true;
         } else if (a == "--fullscreen" || a == "--windowed") {
             o.fullscreen = a == "--fullscreen";
-        } else if (a == "--noquit") {
-            o.noquit = true;
-        } else if (a == "--nosound") {
-            o.sound = false;
+        } else if (a == "--noquit" || a == "--quit") {
+            o.noquit = a == "--noquit";
+        } else if (a == "--nosound" || a == "--sound") {
+            o.sound = a == "--sound";
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
         } else if (a == "--no-cache") {

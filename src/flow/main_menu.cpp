@@ -18,7 +18,7 @@ void bannerOrInitialise(sh::Engine& engine) {
         if (ads.initialized)
             ads.showBanner();
         else
-            ads.InitializeAds();
+            ads.initializeAds();
     });
 }
 
@@ -50,7 +50,7 @@ void MainMenu::start() {
 
     sh::AudioSource* music = BgSound.get();
     if (!music)
-        if (const auto keeper = BgSoundController::Instance(engine()))
+        if (const auto keeper = BgSoundController::instance(engine()))
             music = keeper.object().getComponent<sh::AudioSource>();
     if (!music)
         engine().log().error("scene fault: MainMenu on '" + name() + "' has no music source");
@@ -91,7 +91,7 @@ void MainMenu::okBtn() {
 }
 
 void MainMenu::privacyBtn() {
-    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.HideBanner(); });
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.hideBanner(); });
     playButton.setActive(false);
     privacyBtnCheck.setActive(true);
     setMenuButtonsEnabled(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "access/play_modes.h"
+#include "ads/ad_choice.h"
 #include "flow/clean_rooms.h"
 #include "flow/voice_language.h"
 #include "platform/engine/audio_source.h"
@@ -27,12 +28,13 @@ void ParentsArea::start() {
     panel.setActive(false);
 }
 
-void ParentsArea::ShowParents() {
+void ParentsArea::showParents() {
     const sh::ObjectRef shown = panel;
     gate.with(
         [&](ParentalGate& g) {
             g.ask([this, shown] {
                 markLanguage();
+                showSwitch(adsSwitch, adsOn(engine()));
                 markPlayModes();
                 shown.setActive(true);
             });
@@ -40,16 +42,16 @@ void ParentsArea::ShowParents() {
         "open the gate");
 }
 
-void ParentsArea::CloseParents() {
+void ParentsArea::closeParents() {
     panel.setActive(false);
 }
 
-void ParentsArea::ResetRooms() {
+void ParentsArea::resetRooms() {
     resetCleanRooms(engine());
     engine().log().print("clean rooms reset");
 }
 
-void ParentsArea::Language(int32_t number) {
+void ParentsArea::chooseLanguage(int32_t number) {
     if (!chooseVoiceLanguage(engine(), number)) {
         engine().log().error("scene fault: ParentsArea on '" + name() + "': no language " +
                              std::to_string(number));
@@ -60,6 +62,19 @@ void ParentsArea::Language(int32_t number) {
         voice->play();
     else
         engine().log().error("scene fault: ParentsArea on '" + name() + "' has no language voice");
+}
+
+void ParentsArea::SwitchAds() {
+    switchAds(engine(), !adsOn(engine()));
+    showSwitch(adsSwitch, adsOn(engine()));
+}
+
+void ParentsArea::showSwitch(sh::ObjectRef target, bool on) {
+    if (auto* picture = target.getComponent<sh::SpriteRenderer>())
+        picture->sprite = on ? switchOn : switchOff;
+    else
+        engine().log().error("scene fault: ParentsArea on '" + name() + "': '" + target.name() +
+                             "' has no sprite renderer for a switch");
 }
 
 void ParentsArea::markLanguage() {
@@ -73,7 +88,7 @@ void ParentsArea::markLanguage() {
 
 namespace game {
 
-void ParentsArea::PlayMode(int32_t number) {
+void ParentsArea::pickPlayMode(int32_t number) {
     if (number < 1 || number > int32_t(std::size(kTileModes))) {
         engine().log().error("scene fault: ParentsArea on '" + name() + "': no play mode " +
                              std::to_string(number));

@@ -217,7 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Living",
             "living",
             {"start"},
-            {{"sofa-button", "sofa"}, {"tv-table-button", "tv"}, {"window-button", "window"}}}),
+            {{"sofa-button", "sofa"}, {"tv-table-button", "tv"}, {"window-button", "window"}}},
+        RoomTasks{
+            "Bathroom",
+            "Bathroom",
+            "bathroom",
+            {"start"},
+            {{"tub-button", "tub"}, {"basin-button", "basin"}, {"laundry-button", "laundry"}}}),
     [](const auto& p) { return p.param.name; });
 
 }  // namespace

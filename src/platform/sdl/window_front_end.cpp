@@ -147,7 +147,15 @@ void WindowFrontEnd::toggleFullscreen() {
 }
 
 void WindowFrontEnd::attachSoundWhenOpen() {
-    if (!mixer_ || soundAttached_) return;
+    if (!options_.sound || soundAttached_) return;
+    if (!mixer_) {
+        // The mixer and its libraries load beside the frames once a sound can be heard: after the
+        // first picture, and not while the sound setting is off.
+        if (firstFrame_ != std::chrono::steady_clock::time_point{} &&
+            engine_.service<AudioSystem>().listenerVolume() > 0)
+            mixer_ = std::make_unique<BackgroundMixer>(engine_.log());
+        return;
+    }
     if (MixerDevice* device = mixer_->poll()) {
         engine_.service<AudioSystem>().attachDevice(device);
         soundAttached_ = true;
@@ -284,8 +292,9 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
     Uint64 last = SDL_GetPerformanceCounter();
     double dt = kFramePeriod;
     uint64_t frames = 0;
-    while (!closed_ && !engine_.quitRequested() &&
-           (!options_.frames || frames < *options_.frames)) {
+    while (!closed_ && (!options_.frames || frames < *options_.frames)) {
+        // A driver sees the quit first: the random player starts the game over, as headless.
+        if (engine_.quitRequested() && !beforeFrame) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (closed_) break;
@@ -296,6 +305,7 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
             continue;
         }
         if (beforeFrame && !beforeFrame()) break;
+        if (engine_.quitRequested()) break;
         attachSoundWhenOpen();
         engine_.step(dt);
         ++frames;
@@ -304,11 +314,9 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
         drawer_->draw(ow, oh);
         SDL_RenderPresent(renderer_);
         // Opening the sound device takes tens of milliseconds: the first picture comes first, and
-        // the device opens beside the frames that follow.
-        if (firstFrame_ == std::chrono::steady_clock::time_point{}) {
+        // the device opens beside the frames that follow (attachSoundWhenOpen).
+        if (firstFrame_ == std::chrono::steady_clock::time_point{})
             firstFrame_ = std::chrono::steady_clock::now();
-            if (options_.sound) mixer_ = std::make_unique<BackgroundMixer>(engine_.log());
-        }
         if (options_.fixedStep) continue;
         // Vsync paces most displays; the cap holds on fast ones and where vsync is off.
         double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;

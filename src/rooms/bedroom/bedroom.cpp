@@ -33,7 +33,7 @@ constexpr double kSpraySeconds = 1.5;
 }  // namespace
 
 void Bedroom::handlers(sh::HandlerTable<Bedroom>& h) {
-    h.add("TapFloor", &Bedroom::TapFloor);
+    h.add("TapFloor", &Bedroom::pressTask);
     h.add("cleanerOut", &Bedroom::cleanerOut);
     h.add("next", &Bedroom::next);
 }
@@ -63,7 +63,7 @@ void Bedroom::lookups(sh::Lookups& l) {
 void Bedroom::start() {
     itemsPlaced_ = false;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     allItems_ = sceneObject(engine(), "allitems", "the tidy-up count");
     makeDraggable<ItemDrag>(AllItems);
     tasks_.setUp({.owner = this,
@@ -74,7 +74,7 @@ void Bedroom::start() {
                   .doneLog = "Bedroom cleaning done"},
                  {
                      {.button = "floor_button",
-                      .view = floorClean,
+                      .view = floorView,
                       .tray = {dustbin, kDustbinIn},
                       .begin = [this] { makeDraggable<ItemDrag>(Waste); },
                       .group = dustbin,
@@ -82,14 +82,14 @@ void Bedroom::start() {
                       .placedLog = "show cleaner",
                       .steps = [this] { return floor(); },
                       // Back to the room: a close-up left open would cover the next one.
-                      .hide = {floorDirtButton, floorPopup, floorClean},
+                      .hide = {floorSpot, floorPopup, floorView},
                       .keepsPulse = true},
                      {.button = "mirror_button",
-                      .view = mirrorClean,
+                      .view = mirrorView,
                       .tray = {grid, kGridIn},
                       .begin = [this] { makeSprayBottleDraggable(tool(0)); },
                       .steps = [this] { return mirror(); },
-                      .hide = {windowDirtButton, windowPopup, mirrorClean}},
+                      .hide = {mirrorSmudge, mirrorPopup, mirrorView}},
                  });
 }
 

@@ -11,8 +11,8 @@ namespace game {
 
 enum class Pulse { On, Off };
 
-// Attaches drag component Drag to `obj`, then the pulse unless Pulse::Off; a missing object is
-// the scene's fault, logged, and gives nullptr.
+// Attaches drag component Drag to `obj`, then the pulse unless Pulse::Off, and returns the drag
+// for its room to set up; a missing object is the scene's fault, logged, and gives nullptr.
 template <class Drag>
 Drag* makeDraggable(sh::ObjectRef obj, Pulse pulse = Pulse::On) {
     if (!obj.require("make draggable")) return nullptr;

@@ -43,7 +43,7 @@ void setBoxEnabled(sh::ObjectRef obj, bool on, const char* use) {
 }  // namespace
 
 void Kitchen::handlers(sh::HandlerTable<Kitchen>& h) {
-    h.add("KitchenButtons", &Kitchen::KitchenButtons);
+    h.add("KitchenButtons", &Kitchen::pressTask);
     h.add("next", &Kitchen::next);
     h.add("tapNull", &Kitchen::tapNull);
 }
@@ -67,8 +67,8 @@ void Kitchen::start() {
     itemsCount(engine()) = 0;
     bowlCleanCount(engine()) = 1;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
-    GameManager::Instance(engine()).bowlCheck = true;
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
+    GameManager::instance(engine()).bowlCheck = true;
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -186,7 +186,7 @@ sh::Sequence Kitchen::washUp() {
         co_await finished(
             sh::tween::localMoveTo(bowl, out, 1).delay(0.3).ease(sh::Ease::InOutElastic));
         if (last) co_return;
-        GameManager::Instance(engine()).bowlCheck = true;
+        GameManager::instance(engine()).bowlCheck = true;
     }
 }
 

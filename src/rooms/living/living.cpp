@@ -28,7 +28,7 @@ constexpr sh::Vec3 kToolOut{10, -0.6f, 0};
 }  // namespace
 
 void Living::handlers(sh::HandlerTable<Living>& h) {
-    h.add("LivingroomButtons", &Living::LivingroomButtons);
+    h.add("LivingroomButtons", &Living::pressTask);
     h.add("next", &Living::next);
 }
 
@@ -47,7 +47,7 @@ void Living::lookups(sh::Lookups& l) {
 void Living::start() {
     windows(engine()) = LivingWindows{};
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,

@@ -74,7 +74,7 @@ class Living : public sh::ComponentOf<Living> {
     std::vector<sh::ObjectRef> Discs;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void LivingroomButtons(int32_t num) { tasks_.press(num); }
+    void pressTask(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
 

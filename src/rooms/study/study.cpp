@@ -28,7 +28,7 @@ constexpr sh::Vec3 kDustbinOut{3.46f, -10, 0};
 }  // namespace
 
 void Study::handlers(sh::HandlerTable<Study>& h) {
-    h.add("StudyRoomButtons", &Study::StudyRoomButtons);
+    h.add("StudyRoomButtons", &Study::pressTask);
     h.add("next", &Study::next);
 }
 
@@ -47,7 +47,7 @@ void Study::lookups(sh::Lookups& l) {
 
 void Study::start() {
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -74,14 +74,14 @@ void Study::start() {
                       .hide = {booksPopup, wardrobeDirtButton},
                       .show = {wardrobeClean}},
                      {.button = "floor-waste-button",
-                      .view = floorClean,
+                      .view = floorView,
                       .tray = {dustbin, kDustbinIn},
                       .begin = [this] { makeDraggable<ItemDrag>(Waste); },
                       .group = dustbin,
                       .total = kStudyWaste,
                       .placedLog = "floor cleaning done",
                       .steps = [this] { return dustbinAway(); },
-                      .hide = {floorDirtButton, floorClean}},
+                      .hide = {floorDirtButton, floorView}},
                  });
 }
 

@@ -76,6 +76,26 @@ TEST_F(DrawTest, AnotherAspectIsLetterboxedWithTheWholeViewInside) {
     EXPECT_EQ(square800.pixelAtWorld({6.3f, 3.5f}), kRed);
 }
 
+// The frame fills the bars and the view once each, with nothing cleared first: every pixel of
+// every shape of bars must still be written.
+TEST_F(DrawTest, BarsAreBlackAndTheViewShowsTheBackgroundWhateverTheOutputShape) {
+    sh::Camera::main(engine)->backgroundColor = {0, 1, 0, 1};
+    struct Case {
+        int w, h;
+        std::vector<std::pair<int, int>> bars;
+    };
+    for (const Case& c : {Case{1280, 720, {}}, Case{1600, 400, {{2, 200}, {1597, 200}}},
+                          Case{801, 800, {{400, 2}, {400, 797}}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        sh::OffscreenTarget out{engine, c.w, c.h};
+        out.draw();
+        for (const auto& [x, y] : c.bars) EXPECT_EQ(out.pixel(x, y), kBlack);
+        EXPECT_EQ(out.pixel(c.w / 2, c.h / 2), kGreen);
+        EXPECT_EQ(out.pixelAtWorld({6.35f, 3.55f}), kGreen);
+        EXPECT_EQ(out.pixelAtWorld({-6.35f, -3.55f}), kGreen);
+    }
+}
+
 TEST_F(DrawTest, MissingAndBrokenPicturesAreLoggedOnceAndDrawnAsPlaceholders) {
     square("test/none", -2, 0);
     square("test/broken", 2, 0);

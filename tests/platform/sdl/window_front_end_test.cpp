@@ -1,11 +1,15 @@
 #include "platform/sdl/window_front_end.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
+#include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/sdl/graphics_device.h"
@@ -82,9 +86,65 @@ TEST_F(WindowTest, LosingFocusPausesAndLetsGoOfAHeldDrag) {
     EXPECT_FALSE(window->paused());
 }
 
-}  // namespace
+bool mixerLoaded() {
+    return dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+}
 
-namespace {
+// The mixer library is loaded only once a sound can be heard: never with sound off, not while
+// the sound setting is off, and beside the frames once it is on. In this order: once loaded it
+// stays loaded.
+TEST(WindowSound, TheMixerLoadsOnlyOnceASoundCanBeHeard) {
+    ASSERT_FALSE(mixerLoaded()) << "nothing before the window may load the mixer";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    struct Case {
+        bool sound;
+        float volume;
+        bool loads;
+    };
+    for (const Case& c : {Case{false, 1, false}, Case{true, 0, false}, Case{true, 1, true}}) {
+        SCOPED_TRACE(std::string(c.sound ? "sound" : "no sound") + ", volume " +
+                     std::to_string(c.volume));
+        sh::Engine engine{{.echoLog = false}};
+        engine.service<sh::AudioSystem>().setListenerVolume(c.volume);
+        sh::WindowFrontEnd window(
+            engine,
+            {.width = 320, .height = 180, .sound = c.sound, .fixedStep = true, .frames = 30});
+        if (!window.ok()) GTEST_SKIP() << window.error();
+        window.run();
+        // The loading runs on a thread of its own: give it time to finish.
+        for (int i = 0; c.loads && !mixerLoaded() && i < 400; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(mixerLoaded(), c.loads);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+// A quit ends the run unless the one driving it takes the quit back, as the random player does.
+TEST(WindowRun, AQuitEndsTheRunUnlessItsDriverTakesItBack) {
+    sh::Engine engine{{.echoLog = false}};
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto window = std::make_unique<sh::WindowFrontEnd>(
+        engine, sh::WindowOptions{.width = 320, .height = 180, .sound = false});
+    unsetenv("SDL_VIDEODRIVER");
+    if (!window->ok()) GTEST_SKIP() << window->error();
+    int frames = 0;
+    engine.addHook(sh::Phase::Input, 0, [&] {
+        if (++frames == 2) engine.quit();  // the child quits in the second frame
+    });
+    EXPECT_EQ(window->run(), 2u);
+    int restarts = 0;
+    const uint64_t ran = window->run([&] {
+        if (engine.quitRequested()) {
+            engine.cancelQuit();
+            ++restarts;
+        }
+        return frames < 6;
+    });
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(ran, 4u);
+}
 
 // An icon the window cannot use leaves the system's with a warning; one whose header claims a
 // huge size is rasterised at the icon's own size. Neither blocks nor ends the window.
