@@ -136,7 +136,8 @@ void Highlight::draw() {
     if (!t) return;
     const sh::Vec2 size = sizeOf(t);
     const float pulse =
-        1 + kPulse * float(std::sin(2 * std::numbers::pi * engine_.clock().realTime / kPulseSeconds));
+        1 +
+        kPulse * float(std::sin(2 * std::numbers::pi * engine_.clock().realTime / kPulseSeconds));
     if (auto* sprite = ring_.getComponent<sh::SpriteRenderer>())
         sprite->size = {(std::max(size.x, kMinSize) + kMargin) * pulse,
                         (std::max(size.y, kMinSize) + kMargin) * pulse};

@@ -49,8 +49,8 @@ class Highlight : public sh::EngineService {
     std::vector<sh::ObjectRef> targets_;
     size_t index_ = 0;
     sh::ObjectRef ring_;
-    double steppedAt_ = 0;      // real time of the last step or act
-    bool afterAct_ = false;     // an act is waiting for the list to settle
+    double steppedAt_ = 0;   // real time of the last step or act
+    bool afterAct_ = false;  // an act is waiting for the list to settle
 };
 
 }  // namespace game

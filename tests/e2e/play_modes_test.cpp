@@ -4,6 +4,8 @@
 // they are with gentler placing and with calm motion, under which no frame's whole screen is
 // white.
 
+#include "access/play_modes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "game_run.h"
@@ -28,10 +31,39 @@ std::string placeText(const sh::script::Place& p) {
     return sh::shortestText(p.point.x) + "," + sh::shortestText(p.point.y);
 }
 
+// The spots in the scene that take `tool`, active or not.
+std::vector<sh::ObjectRef> spotsOf(sh::Engine& engine, const std::string& tool) {
+    std::vector<sh::ObjectRef> out;
+    const auto visit = [&](const auto& self, sh::ObjectRef o) -> void {
+        if (const auto* spot = o.getComponent<game::UseSpot>())
+            if (std::find(spot->tools.begin(), spot->tools.end(), tool) != spot->tools.end())
+                out.push_back(o);
+        for (int i = 0; i < o.childCount(); ++i) self(self, o.child(i));
+    };
+    for (const sh::ObjectRef& root : engine.roots()) visit(visit, root);
+    return out;
+}
+
+// The name of the spot of `tool` nearest to `p`; "" when the tool has none.
+std::string spotNear(sh::Engine& engine, const std::string& tool, sh::Vec2 p) {
+    std::string name;
+    float best = 1e9f;
+    for (const sh::ObjectRef& s : spotsOf(engine, tool)) {
+        const sh::Vec3 at = s.position();
+        if (const float d = std::hypot(at.x - p.x, at.y - p.y); d < best) {
+            best = d;
+            name = s.name();
+        }
+    }
+    return name;
+}
+
 // A drag becomes taps: onto a place, a tap on the object and one on the place; along a path (a
-// tool at work), a tap on the tool and then one tap a scrub round the path's middle, as many as
-// whole scrub times fit in the drag (at least one). A lone release has nothing left to let go.
-std::string tapsOnly(const std::string& text) {
+// tool at work), a tap on the tool and then taps on the spots the path passes (each the spot
+// nearest to a point), one a scrub, in turn, as many as whole scrub times fit in the drag and at
+// least one a spot. A tool stays in hand after its taps, so a lone release has nothing to let go
+// and the tool's next drag goes on where it is.
+std::string tapsOnly(const std::string& text, sh::Engine& engine) {
     const auto parsed = sh::script::parse(text, "taps");
     EXPECT_TRUE(parsed.errors.empty());
     std::string out, toolInHand;
@@ -42,39 +74,26 @@ std::string tapsOnly(const std::string& text) {
             out += line.text + "\n";
             continue;
         }
-        // A tool stays in hand after its taps: the next drag of it goes on where it is.
         if (drag->object != toolInHand) out += "tap \"" + drag->object + "\"\n";
-        toolInHand = drag->path.size() > 2 ? drag->object : "";
-        if (drag->path.size() == 1) {
-            out += "tap " + placeText(drag->path.front()) + "\nwait 0.5s\n";
+        const bool tool = !spotsOf(engine, drag->object).empty();
+        toolInHand = tool ? drag->object : "";
+        if (!tool || drag->path.size() < 3) {
+            out += "tap " + placeText(drag->path.back()) + "\nwait 0.5s\n";
             continue;
         }
-        // Along two places the last is where it goes; along more, a tool works round their middle.
-        std::string at = placeText(drag->path.back());
-        if (drag->path.size() > 2) {
-            sh::Vec2 middle;
-            for (const auto& p : drag->path) {
-                EXPECT_EQ(p.kind, sh::script::Place::Kind::Point) << line.text;
-                middle.x += p.point.x / float(drag->path.size());
-                middle.y += p.point.y / float(drag->path.size());
-            }
-            at = placeText({sh::script::Place::Kind::Point, middle, {}});
+        std::vector<std::string> spots;
+        for (const auto& p : drag->path) {
+            EXPECT_EQ(p.kind, sh::script::Place::Kind::Point) << line.text;
+            const std::string spot = spotNear(engine, drag->object, p.point);
+            if (std::find(spots.begin(), spots.end(), spot) == spots.end()) spots.push_back(spot);
         }
         const int scrubFrames = int(game::TapCarry::kScrubSeconds * 60);
-        const int taps = std::max(1, drag->frames / scrubFrames);
+        const int taps = std::max(int(spots.size()), drag->frames / scrubFrames);
         for (int i = 0; i < taps; ++i)
-            out += "tap " + at + "\nwait " +
+            out += "tap \"" + spots[size_t(i) % spots.size()] + "\"\nwait " +
                    sh::shortestText(float(game::TapCarry::kScrubSeconds)) + "s\n";
     }
     return out;
-}
-
-// The spots in the scene that take `tool`, active or not.
-void spotsOf(sh::ObjectRef o, const std::string& tool, std::vector<sh::ObjectRef>& out) {
-    if (const auto* spot = o.getComponent<game::UseSpot>())
-        if (std::find(spot->tools.begin(), spot->tools.end(), tool) != spot->tools.end())
-            out.push_back(o);
-    for (int i = 0; i < o.childCount(); ++i) spotsOf(o.child(i), tool, out);
 }
 
 // The taps made keys: each tap's place becomes the thing the highlight must stand on (the named
@@ -87,11 +106,14 @@ std::string keysOnly(const std::string& tapsText, sh::Engine& engine, bool oneSw
     // A tap the play expects to do nothing (on a dead button) has no key: the highlight never
     // offers what cannot be used.
     const auto inVain = [&](size_t i, const std::string& name) {
-        for (size_t j = i + 1; j < lines.size() && j <= i + 3; ++j)
-            if (lines[j].text == "expect no log \"" + name + "\"") return true;
+        for (size_t j = i + 1; j < lines.size() && j <= i + 4; ++j)
+            if (lines[j].text == "expect no log \"" + name + "\"" ||
+                lines[j].text.starts_with("expect no sound \"pick*\""))
+                return true;
         return false;
     };
     std::string out, inHand;
+    bool skipPlace = false;  // the place of an item taken in vain
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
         const auto* tap = std::get_if<sh::script::Tap>(&line.step);
@@ -100,22 +122,21 @@ std::string keysOnly(const std::string& tapsText, sh::Engine& engine, bool oneSw
             continue;
         }
         std::string name = tap->at.object;
-        if (inVain(i, name)) continue;
+        if (std::exchange(skipPlace, false)) continue;
+        if (inVain(i, name)) {
+            skipPlace =
+                i + 1 < lines.size() && std::holds_alternative<sh::script::Tap>(lines[i + 1].step);
+            continue;
+        }
+        const sh::ObjectRef named = engine.find(name);
         if (tap->at.kind == sh::script::Place::Kind::Point) {
-            std::vector<sh::ObjectRef> spots;
-            for (const sh::ObjectRef& root : engine.roots()) spotsOf(root, inHand, spots);
-            float best = 1e9f;
-            for (const sh::ObjectRef& s : spots) {
-                const sh::Vec3 p = s.position();
-                const float d = std::hypot(p.x - tap->at.point.x, p.y - tap->at.point.y);
-                if (d < best) best = d, name = s.name();
-            }
+            name = spotNear(engine, inHand, tap->at.point);
             // An item taken to no spot goes back: the highlight offers the item itself for that.
             if (name.empty()) {
                 name = inHand;
                 inHand.clear();
             }
-        } else {
+        } else if (!named.getComponent<game::UseSpot>()) {
             inHand = name;
         }
         out += oneSwitch ? "wait until highlight \"" + name + "\" within 120s\nkey space\n"
@@ -179,7 +200,7 @@ TEST_P(PlayModes, EveryRoomIsCleanedToItsEnd) {
 
     using Input = Mode::Input;
     std::string text = e2e::playText(room);
-    if (mode.input != Input::Drags) text = tapsOnly(text);
+    if (mode.input != Input::Drags) text = tapsOnly(text, engine);
     if (mode.input == Input::Keys || mode.input == Input::Switch)
         text = keysOnly(text, engine, mode.input == Input::Switch);
     int keys = 0;
