@@ -5,7 +5,6 @@
 
 #include "ads/mob_ads_network.h"
 #include "effects/pulse_effect.h"
-#include "flow/game_manager.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/tween/tween.h"
@@ -64,11 +63,10 @@ void Kitchen::lookups(sh::Lookups& l) {
 }
 
 void Kitchen::start() {
-    itemsCount(engine()) = 0;
     bowlCleanCount(engine()) = 1;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
-    GameManager::instance(engine()).bowlCheck = true;
+    sinkAwaitsBowl(engine()) = true;
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -186,7 +184,7 @@ sh::Sequence Kitchen::washUp() {
         co_await finished(
             sh::tween::localMoveTo(bowl, out, 1).delay(0.3).ease(sh::Ease::InOutElastic));
         if (last) co_return;
-        GameManager::instance(engine()).bowlCheck = true;
+        sinkAwaitsBowl(engine()) = true;
     }
 }
 
