@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "platform/engine/input.h"
 #include "platform/engine/math.h"
@@ -62,6 +61,7 @@ class WebFrontEnd {
     void back();
     void key(Key key);
     void visibilityChanged(bool visible);
+    bool paused() const;
 
   private:
     void frame();
@@ -76,12 +76,11 @@ class WebFrontEnd {
     std::unique_ptr<BrowserPictures> pictures_;
     std::unique_ptr<GlDrawer> drawer_;
     std::unique_ptr<WebAudioDevice> audio_;
-    std::unordered_map<long, int> fingers_;
     PagePads pads_;
     std::string settingsText_;
     double last_ = 0;
     uint64_t frames_ = 0;
-    bool started_ = false, paused_ = false, over_ = false, feeding_ = true, held_ = false;
+    bool started_ = false, over_ = false, feeding_ = true, held_ = false;
 };
 
 }  // namespace sh
