@@ -22,6 +22,31 @@
 
 namespace sh {
 
+namespace {
+// The arrows, the act key (Space, Enter) and any other key a switch may send; nothing for
+// a modifier alone or a shortcut with Ctrl, Alt or the system key.
+std::optional<Key> playKey(SDL_Keycode key, Uint16 mod) {
+    if ((key >= SDLK_LCTRL && key <= SDLK_RGUI) || (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+        return std::nullopt;
+    switch (key) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Act;
+        default:
+            return Key::Other;
+    }
+}
+}  // namespace
+
 WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)) {
     // One pointer stream: SDL must not make mouse events from touches or touches from the mouse.
@@ -40,6 +65,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         error_ = std::string("no display: ") + SDL_GetError();
         return;
     }
+    pads_ = std::make_unique<PadInput>();
     // Without a display SDL falls back to drivers that show nothing; a window nobody sees is a
     // fault unless those drivers were asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -52,8 +78,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     SDL_Rect usable{0, 0, options_.width, options_.height};
     SDL_GetDisplayUsableBounds(0, &usable);
     const WindowSize size = firstWindowSize(options_.width, options_.height, usable.w, usable.h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window_) {
@@ -61,6 +86,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWindow.width, kMinimumWindow.height);
+    if (options_.fullscreen) setFullscreen(true);
     setIcon();
     renderer_ = SDL_CreateRenderer(
         window_, -1,
@@ -116,7 +142,30 @@ bool WindowFrontEnd::fullscreen() const {
 }
 
 void WindowFrontEnd::toggleFullscreen() {
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (window_) setFullscreen(!fullscreen());
+}
+
+// Full screen is the whole display at its corner as well as the window manager's full-screen
+// state: without a window manager (a kiosk or a school session) nobody else resizes the window.
+void WindowFrontEnd::setFullscreen(bool on) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    if (windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void WindowFrontEnd::attachSoundWhenOpen() {
@@ -139,6 +188,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (soundAttached_) engine_.service<AudioSystem>().attachDevice(nullptr);
     mixer_.reset();
     drawer_.reset();
+    pads_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -212,6 +262,8 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                      ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                       (e.key.keysym.mod & KMOD_ALT)))
                 toggleFullscreen();
+            else if (const std::optional<Key> key = playKey(e.key.keysym.sym, e.key.keysym.mod))
+                engine_.service<Input>().keyPressed(*key);
             break;
         case SDL_MOUSEMOTION:
             mouseMoved(float(e.motion.x), float(e.motion.y), e.motion.which == SDL_TOUCH_MOUSEID);
@@ -231,6 +283,7 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                    e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
             break;
         default:
+            if (pads_) pads_->handle(e, engine_.service<Input>());
             break;
     }
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/engine/math.h"
+#include "platform/sdl/pad_input.h"
 #include "platform/sdl/sdl_libraries.h"
 
 struct SDL_Window;
@@ -72,6 +73,7 @@ class WindowFrontEnd {
     void focusChanged(bool focused);
     bool paused() const;
     void toggleFullscreen();
+    void setFullscreen(bool on);
     bool fullscreen() const;
 
   private:
@@ -87,10 +89,14 @@ class WindowFrontEnd {
     WindowOptions options_;
     std::string error_;
     SDL_Window* window_ = nullptr;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before full screen
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<BackgroundMixer> mixer_;
     bool soundAttached_ = false;
+    std::unique_ptr<PadInput> pads_;
     std::chrono::steady_clock::time_point firstFrame_;
     bool closed_ = false;
 };
