@@ -49,6 +49,13 @@ std::string assetsDir(const Options& o) {
     return SPARKLE_ASSETS_DIR;
 }
 
+// The game's own pages: installed beside the assets, or where the build made them.
+fs::path pagesDir(const std::string& assets) {
+    std::error_code ec;
+    const fs::path installed = fs::path(assets) / "pages";
+    return fs::is_directory(installed, ec) ? installed : fs::path(SPARKLE_PAGES_DIR);
+}
+
 // The settings files, then the command line over them. What the files hold that cannot be used
 // goes into `faults`, for the game's log once there is one.
 ParseResult readOptions(const std::vector<std::string>& args, std::vector<std::string>& faults) {
@@ -145,6 +152,7 @@ int runGame(const std::vector<std::string>& args) {
     std::shared_ptr<sh::AppServices> services;
     if (!o.headless) {
         auto desktop = std::make_shared<sh::DesktopServices>();
+        desktop->pagesDir = pagesDir(assetsDir(o));
         if (offline) desktop->network = sh::Reachability::NotReachable;
         services = desktop;
     } else {
