@@ -27,7 +27,7 @@ struct RoomRun {
 // Notes the sounds that started this frame: the praise voices and pick-up sounds are drawn from
 // the seeded generator, and show in nothing else.
 inline void noteSounds(sh::ObjectRef o, uint64_t frame, std::set<std::string>& playing,
-                std::vector<std::string>& started) {
+                       std::vector<std::string>& started) {
     if (const auto* audio = o.getComponent<sh::AudioSource>()) {
         const std::string name = o.name();
         if (audio->isPlaying() && playing.insert(name).second)
