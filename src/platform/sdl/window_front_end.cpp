@@ -52,8 +52,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     SDL_Rect usable{0, 0, options_.width, options_.height};
     SDL_GetDisplayUsableBounds(0, &usable);
     const WindowSize size = firstWindowSize(options_.width, options_.height, usable.w, usable.h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window_) {
@@ -61,6 +60,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWindow.width, kMinimumWindow.height);
+    if (options_.fullscreen) setFullscreen(true);
     setIcon();
     renderer_ = SDL_CreateRenderer(
         window_, -1,
@@ -116,7 +116,30 @@ bool WindowFrontEnd::fullscreen() const {
 }
 
 void WindowFrontEnd::toggleFullscreen() {
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (window_) setFullscreen(!fullscreen());
+}
+
+// Full screen is the whole display at its corner as well as the window manager's full-screen
+// state: without a window manager (a kiosk or a school session) nobody else resizes the window.
+void WindowFrontEnd::setFullscreen(bool on) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    if (windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void WindowFrontEnd::attachSoundWhenOpen() {

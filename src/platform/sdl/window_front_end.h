@@ -72,6 +72,7 @@ class WindowFrontEnd {
     void focusChanged(bool focused);
     bool paused() const;
     void toggleFullscreen();
+    void setFullscreen(bool on);
     bool fullscreen() const;
 
   private:
@@ -87,6 +88,9 @@ class WindowFrontEnd {
     WindowOptions options_;
     std::string error_;
     SDL_Window* window_ = nullptr;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before full screen
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<BackgroundMixer> mixer_;
