@@ -100,15 +100,15 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
             continue;
         }
         const std::string key = trimmed(line.substr(0, eq));
-        const std::string text = trimmed(line.substr(eq + 1));
+        const std::string setting = trimmed(line.substr(eq + 1));
         if (key == "switch") {
-            if (const auto seconds = switchSeconds(text))
+            if (const auto seconds = switchSeconds(setting))
                 o.playModes.switchSeconds = *seconds;
             else
                 fault(where + "switch is no or 1 to 5 seconds");
             continue;
         }
-        const std::optional<bool> value = yesOrNo(text);
+        const std::optional<bool> value = yesOrNo(setting);
         bool* flag = nullptr;
         std::optional<bool>* mode = nullptr;
         if (key == "fullscreen")

@@ -14,9 +14,11 @@ const SdlFrontEnds& sdlFrontEnds() {
         .headlessDrawing = [](Engine& engine, std::string folder) -> std::unique_ptr<Screenshots> {
             return std::make_unique<HeadlessDrawing>(engine, std::move(folder));
         },
-        .desktopServices = [](std::optional<Reachability> network) -> std::shared_ptr<AppServices> {
+        .desktopServices = [](std::optional<Reachability> network,
+                              std::filesystem::path pagesDir) -> std::shared_ptr<AppServices> {
             auto desktop = std::make_shared<DesktopServices>();
             desktop->network = network;
+            desktop->pagesDir = std::move(pagesDir);
             return desktop;
         },
     };

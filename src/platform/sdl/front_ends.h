@@ -62,8 +62,10 @@ class Screenshots {
 struct SdlFrontEnds {
     std::unique_ptr<GameWindow> (*openWindow)(Engine& engine, WindowOptions options);
     std::unique_ptr<Screenshots> (*headlessDrawing)(Engine& engine, std::string folder);
-    // Links open in the system's browser; `network` set answers instead of the system's state.
-    std::shared_ptr<AppServices> (*desktopServices)(std::optional<Reachability> network);
+    // Links open in the system's browser, and the game's pages from `pagesDir`; `network` set
+    // answers instead of the system's state.
+    std::shared_ptr<AppServices> (*desktopServices)(std::optional<Reachability> network,
+                                                    std::filesystem::path pagesDir);
 };
 
 const SdlFrontEnds& sdlFrontEnds();

@@ -106,6 +106,13 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
 
   private:
     sh::Sequence washUp();
+    // The stages of one bowl.
+    sh::Sequence carryIntoSink(sh::ObjectRef bowl);
+    sh::Sequence pourSoap();
+    sh::Sequence scrub();
+    sh::Sequence openTap(sh::ObjectRef tap, sh::ObjectRef waterDrops, sh::ObjectRef waterSound);
+    sh::Sequence slideOut(sh::ObjectRef bowl, bool last, sh::ObjectRef waterDrops,
+                          sh::ObjectRef waterSound);
 
     sh::Signal tapOpened;
     RoomTasks tasks_;
