@@ -4,8 +4,8 @@
 
 namespace app {
 
-void startPlayModes(sh::Engine& engine, const Options& options) {
-    game::setPlayModesForRun(engine, options.playModes);
+void startPlayModes(sh::Engine& engine, const game::PlayModeChoices& choices) {
+    game::setPlayModesForRun(engine, choices);
     if (const std::string line = game::playModesLine(engine); !line.empty())
         engine.log().print(line);
     engine.service<game::TapCarry>();

@@ -7,7 +7,9 @@
 
 #include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_timing.h"
 #include "platform/engine/input.h"
+#include "platform/engine/letterbox.h"
 #include "platform/engine/log.h"
 #include "platform/engine/regular_file.h"
 #include "platform/sdl/background_mixer.h"
@@ -19,11 +21,6 @@
 #include "platform/sdl/window_size.h"
 
 namespace sh {
-
-namespace {
-constexpr double kFramePeriod = 1.0 / 60.0;
-constexpr double kLongestFrame = 0.1;  // a stall (debugger, slow disk) is not game time
-}  // namespace
 
 WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)) {
@@ -55,8 +52,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     SDL_Rect usable{0, 0, options_.width, options_.height};
     SDL_GetDisplayUsableBounds(0, &usable);
     const WindowSize size = firstWindowSize(options_.width, options_.height, usable.w, usable.h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window_) {
@@ -64,6 +60,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWindow.width, kMinimumWindow.height);
+    if (options_.fullscreen) setFullscreen(true);
     setIcon();
     renderer_ = SDL_CreateRenderer(
         window_, -1,
@@ -119,7 +116,30 @@ bool WindowFrontEnd::fullscreen() const {
 }
 
 void WindowFrontEnd::toggleFullscreen() {
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (window_) setFullscreen(!fullscreen());
+}
+
+// Full screen is the whole display at its corner as well as the window manager's full-screen
+// state: without a window manager (a kiosk or a school session) nobody else resizes the window.
+void WindowFrontEnd::setFullscreen(bool on) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    if (windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void WindowFrontEnd::attachSoundWhenOpen() {
@@ -156,32 +176,16 @@ Vec2 WindowFrontEnd::toView(float windowX, float windowY) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const Letterbox box = Letterbox::fit(ow, oh, engine_.screenWidth(), engine_.screenHeight());
-    Vec2 v;
-    box.toView(windowX * float(ow) / float(std::max(ww, 1)),
-               windowY * float(oh) / float(std::max(wh, 1)), engine_.screenHeight(), v.x, v.y);
-    return v;
-}
-
-int WindowFrontEnd::fingerId(int64_t sdlFinger, bool allocate) {
-    if (const auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
-    if (!allocate) return -1;
-    int id = 0;  // the lowest id not in use, as phones number fingers
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [&](const auto& f) { return f.second == id; }))
-        ++id;
-    fingers_[sdlFinger] = id;
-    return id;
+    return windowPointToView(windowX, windowY, float(ww), float(wh), ow, oh, engine_.screenWidth(),
+                             engine_.screenHeight());
 }
 
 void WindowFrontEnd::focusChanged(bool focused) {
-    if (focused != paused_) return;
-    paused_ = !focused;
-    if (paused_) {
-        engine_.service<Input>().focusLost();
-        fingers_.clear();
-    }
-    engine_.service<AudioSystem>().setPaused(paused_);
+    engine_.service<Input>().setFocused(focused);
+}
+
+bool WindowFrontEnd::paused() const {
+    return engine_.service<Input>().paused();
 }
 
 void WindowFrontEnd::mouseMoved(float x, float y, bool fromTouch) {
@@ -201,17 +205,13 @@ void WindowFrontEnd::finger(FingerPhase phase, int64_t id, float nx, float ny) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     const Vec2 at = toView(nx * float(ww), ny * float(wh));
-    const int f = fingerId(id, phase == FingerPhase::Down);
-    if (f < 0) return;
     Input& input = engine_.service<Input>();
     if (phase == FingerPhase::Down)
-        input.touchBegan(f, at);
+        input.deviceFingerDown(id, at);
     else if (phase == FingerPhase::Move)
-        input.touchMoved(f, at);
-    else {
-        input.touchEnded(f, at);
-        fingers_.erase(id);
-    }
+        input.deviceFingerMoved(id, at);
+    else
+        input.deviceFingerUp(id, at);
 }
 
 void WindowFrontEnd::handle(const SDL_Event& e) {
@@ -270,7 +270,7 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (closed_) break;
-        if (paused_) {
+        if (paused()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = SDL_GetPerformanceCounter();
             dt = kFramePeriod;

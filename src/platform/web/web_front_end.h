@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "platform/engine/math.h"
 
@@ -59,6 +58,7 @@ class WebFrontEnd {
     void mouse(int kind, float cssX, float cssY);  // 0 down, 1 move, 2 up
     void back();
     void visibilityChanged(bool visible);
+    bool paused() const;
 
   private:
     void frame();
@@ -73,11 +73,10 @@ class WebFrontEnd {
     std::unique_ptr<BrowserPictures> pictures_;
     std::unique_ptr<GlDrawer> drawer_;
     std::unique_ptr<WebAudioDevice> audio_;
-    std::unordered_map<long, int> fingers_;
     std::string settingsText_;
     double last_ = 0;
     uint64_t frames_ = 0;
-    bool started_ = false, paused_ = false, over_ = false, feeding_ = true, held_ = false;
+    bool started_ = false, over_ = false, feeding_ = true, held_ = false;
 };
 
 }  // namespace sh
