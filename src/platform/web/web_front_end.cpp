@@ -258,7 +258,7 @@ void WebFrontEnd::back() {
 }
 
 void WebFrontEnd::key(Key key) {
-    if (!paused_) engine_.service<Input>().keyPressed(key);
+    if (!paused()) engine_.service<Input>().keyPressed(key);
 }
 
 void WebFrontEnd::visibilityChanged(bool visible) {
