@@ -1,5 +1,6 @@
 #include "app/play_mode_start.h"
 
+#include "mechanics/highlight.h"
 #include "mechanics/tap_carry.h"
 
 namespace app {
@@ -9,6 +10,7 @@ void startPlayModes(sh::Engine& engine, const game::PlayModeChoices& choices) {
     if (const std::string line = game::playModesLine(engine); !line.empty())
         engine.log().print(line);
     engine.service<game::TapCarry>();
+    engine.service<game::Highlight>();
 }
 
 }  // namespace app

@@ -22,6 +22,31 @@
 
 namespace sh {
 
+namespace {
+// The arrows, the act key (Space, Enter) and any other key a switch may send; nothing for
+// a modifier alone or a shortcut with Ctrl, Alt or the system key.
+std::optional<Key> playKey(SDL_Keycode key, Uint16 mod) {
+    if ((key >= SDLK_LCTRL && key <= SDLK_RGUI) || (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+        return std::nullopt;
+    switch (key) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Act;
+        default:
+            return Key::Other;
+    }
+}
+}  // namespace
+
 WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)) {
     // One pointer stream: SDL must not make mouse events from touches or touches from the mouse.
@@ -40,6 +65,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         error_ = std::string("no display: ") + SDL_GetError();
         return;
     }
+    pads_ = std::make_unique<PadInput>();
     // Without a display SDL falls back to drivers that show nothing; a window nobody sees is a
     // fault unless those drivers were asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -162,6 +188,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (soundAttached_) engine_.service<AudioSystem>().attachDevice(nullptr);
     mixer_.reset();
     drawer_.reset();
+    pads_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -235,6 +262,8 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                      ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                       (e.key.keysym.mod & KMOD_ALT)))
                 toggleFullscreen();
+            else if (const std::optional<Key> key = playKey(e.key.keysym.sym, e.key.keysym.mod))
+                engine_.service<Input>().keyPressed(*key);
             break;
         case SDL_MOUSEMOTION:
             mouseMoved(float(e.motion.x), float(e.motion.y), e.motion.which == SDL_TOUCH_MOUSEID);
@@ -254,6 +283,7 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                    e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
             break;
         default:
+            if (pads_) pads_->handle(e, engine_.service<Input>());
             break;
     }
 }

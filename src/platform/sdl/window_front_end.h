@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/engine/math.h"
+#include "platform/sdl/pad_input.h"
 #include "platform/sdl/sdl_libraries.h"
 
 struct SDL_Window;
@@ -95,6 +96,7 @@ class WindowFrontEnd {
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<BackgroundMixer> mixer_;
     bool soundAttached_ = false;
+    std::unique_ptr<PadInput> pads_;
     std::chrono::steady_clock::time_point firstFrame_;
     bool closed_ = false;
 };

@@ -5,7 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -61,10 +61,26 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     return EM_TRUE;
 }
 
+// Escape is the back key; the arrows, the act key (Space, Enter) and any other key a switch may
+// send are the game's. The browser keeps its shortcuts, function keys and lone modifiers.
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* user) {
-    if (std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
-    if (!e->repeat) static_cast<WebFrontEnd*>(user)->back();
-    return EM_TRUE;
+    auto* self = static_cast<WebFrontEnd*>(user);
+    const std::string key = e->key;
+    if (key == "Escape") {
+        if (!e->repeat) self->back();
+        return EM_TRUE;
+    }
+    if (e->ctrlKey || e->altKey || e->metaKey || key == "Shift" || key == "Control" ||
+        key == "Alt" || key == "Meta" || (key.size() > 1 && key[0] == 'F' && std::isdigit(key[1])))
+        return EM_FALSE;
+    if (!e->repeat)
+        self->key(key == "ArrowLeft"             ? Key::Left
+                  : key == "ArrowRight"          ? Key::Right
+                  : key == "ArrowUp"             ? Key::Up
+                  : key == "ArrowDown"           ? Key::Down
+                  : key == " " || key == "Enter" ? Key::Act
+                                                 : Key::Other);
+    return EM_TRUE;  // no page scrolling on the arrows or Space
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
@@ -154,6 +170,7 @@ void WebFrontEnd::frame() {
     }
     int w = 1, h = 1;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
+    pads_.poll(engine_.service<Input>());
     int steps = 0;
     // While a frame waits for its pictures the game waits too: nothing moves unseen.
     while (!held_) {
@@ -238,6 +255,10 @@ void WebFrontEnd::mouse(int kind, float cssX, float cssY) {
 
 void WebFrontEnd::back() {
     if (!paused()) engine_.service<Input>().backPressed();
+}
+
+void WebFrontEnd::key(Key key) {
+    if (!paused()) engine_.service<Input>().keyPressed(key);
 }
 
 void WebFrontEnd::visibilityChanged(bool visible) {

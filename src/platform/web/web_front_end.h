@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/input.h"
 #include "platform/engine/math.h"
+#include "platform/web/page_pads.h"
 
 namespace sh {
 
@@ -57,6 +59,7 @@ class WebFrontEnd {
     void finger(FingerPhase phase, long id, float cssX, float cssY);
     void mouse(int kind, float cssX, float cssY);  // 0 down, 1 move, 2 up
     void back();
+    void key(Key key);
     void visibilityChanged(bool visible);
     bool paused() const;
 
@@ -73,6 +76,7 @@ class WebFrontEnd {
     std::unique_ptr<BrowserPictures> pictures_;
     std::unique_ptr<GlDrawer> drawer_;
     std::unique_ptr<WebAudioDevice> audio_;
+    PagePads pads_;
     std::string settingsText_;
     double last_ = 0;
     uint64_t frames_ = 0;
