@@ -1,13 +1,30 @@
 // Keeps every file of the game so that it starts with the network off after one visit. The build
-// (scripts/web.sh) fills in the file list and a version that changes with any file.
+// (scripts/web_site.py) fills in the file list and a version that changes with any file.
 'use strict';
 
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'sparkle-house-' + VERSION;
+// A name with its content's hash in it is the same file in every version that has it.
+const CONTENT_NAMED = /\.[0-9a-f]{16}\.[a-z]+$/;
+
+// A new version takes its files from the network, past the browser's HTTP cache (which may still
+// hold the old page), except those an older copy already has under the same content name.
+async function fill() {
+  const cache = await caches.open(CACHE);
+  await Promise.all(FILES.map(async (file) => {
+    if (CONTENT_NAMED.test(file)) {
+      const kept = await caches.match(file);
+      if (kept) return cache.put(file, kept);
+    }
+    const response = await fetch(new Request(file, { cache: 'reload' }));
+    if (!response.ok) throw new Error(file + ': ' + response.status);
+    return cache.put(file, response);
+  }));
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

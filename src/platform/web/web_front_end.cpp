@@ -256,8 +256,18 @@ void WebFrontEnd::back() {
 }
 
 void WebFrontEnd::visibilityChanged(bool visible) {
-    if (visible != paused_) return;
-    paused_ = !visible;
+    hidden_ = !visible;
+    updatePause();
+}
+
+void WebFrontEnd::coverChanged(bool covered) {
+    covered_ = covered;
+    updatePause();
+}
+
+void WebFrontEnd::updatePause() {
+    if (paused_ == (hidden_ || covered_)) return;
+    paused_ = hidden_ || covered_;
     if (paused_) {
         engine_.service<Input>().focusLost();
         fingers_.clear();
@@ -270,4 +280,9 @@ void WebFrontEnd::visibilityChanged(bool visible) {
 // The browser's back gesture (web/page.js turns it into this call).
 extern "C" EMSCRIPTEN_KEEPALIVE void sparkle_back() {
     if (sh::current) sh::current->back();
+}
+
+// The page's picture asking to turn the tablet is shown (1) or gone (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void sparkle_cover(int covered) {
+    if (sh::current) sh::current->coverChanged(covered != 0);
 }

@@ -3,7 +3,8 @@
 // the screen's real pixels, so it is sharp on high-DPI screens), frames on the browser's animation
 // frames, sound through Web Audio, mouse and touch as one pointer, Escape and the browser's back
 // gesture as the back key, settings mirrored into the browser's storage. A hidden tab pauses like
-// focus loss. When the game quits, the page shows its end picture.
+// focus loss, and so does the page's picture over a tablet held upright. When the game quits, the
+// page shows its end picture.
 
 #include <cstdint>
 #include <functional>
@@ -59,8 +60,10 @@ class WebFrontEnd {
     void mouse(int kind, float cssX, float cssY);  // 0 down, 1 move, 2 up
     void back();
     void visibilityChanged(bool visible);
+    void coverChanged(bool covered);  // the page's picture hides the game (a portrait screen)
 
   private:
+    void updatePause();
     void frame();
     void end();
     Vec2 toView(float cssX, float cssY) const;
@@ -78,6 +81,7 @@ class WebFrontEnd {
     double last_ = 0;
     uint64_t frames_ = 0;
     bool started_ = false, paused_ = false, over_ = false, feeding_ = true, held_ = false;
+    bool hidden_ = false, covered_ = false;
 };
 
 }  // namespace sh
