@@ -1,6 +1,6 @@
 // Engine core costs: the per-frame step of many trivial components, loading a scene file, building
-// a room's draw list and destroying many objects.
-//   ./build/bench/engine_bench
+// a room's draw list (and a hundred rooms') and destroying many objects.
+//   taskset -c 3 ./build/bench/engine_bench --benchmark_filter=DrawList --benchmark_repetitions=9
 
 #include <benchmark/benchmark.h>
 
@@ -89,12 +89,13 @@ void BM_Load300ObjectScene(benchmark::State& state) {
 BENCHMARK(BM_Load300ObjectScene)->Unit(benchmark::kMillisecond);
 
 // A room as the game builds them: 300 sprites under three levels of parents (5 rooms, each with
-// 4 groups of 3 shelves of 5 items; one group turned), 30 of them pulsing. The timed part is the
-// draw list alone, one frame of 1/60 s stepped between builds so that the pulses move.
-void BM_DrawList300Sprites(benchmark::State& state) {
+// 4 groups of 3 shelves of 5 items; one group turned), 30 of them pulsing; and ten and a hundred
+// times as many rooms, for how the cost grows. The timed part is the draw list alone, one frame
+// of 1/60 s stepped between builds so that the pulses move.
+void BM_DrawList(benchmark::State& state) {
     sh::Engine engine({.echoLog = false});
     int made = 0;
-    for (int room = 0; room < 5; ++room) {
+    for (int room = 0; room < state.range(0) / 60; ++room) {
         const sh::ObjectRef r = engine.createObject("room" + std::to_string(room));
         r.setLocalPosition({float(room) * 0.1f, 0, 0});
         for (int g = 0; g < 4; ++g) {
@@ -135,7 +136,13 @@ void BM_DrawList300Sprites(benchmark::State& state) {
     }
     state.counters["items"] = double(items.size());
 }
-BENCHMARK(BM_DrawList300Sprites)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawList)
+    ->ArgName("sprites")
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // 10,000 objects destroyed in one frame: as roots, and as the children of one parent.
 void BM_Destroy10000(benchmark::State& state) {

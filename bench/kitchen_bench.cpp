@@ -16,7 +16,7 @@ void BM_KitchenFridgeFrame(benchmark::State& state) {
         state.SkipWithError("the scene has no Kitchen controller");
         return;
     }
-    room->KitchenButtons(1);  // the fridge button, as its tap would call it
+    room->pressTask(1);  // the fridge button, as its tap would call it
     for (int i = 0; i < 4 * 60; ++i) engine->step(1.0 / 60);  // tray in, every pulse running
     bench::swayHeld(state, *engine, "milk");
     state.counters["pulsing"] = 7;

@@ -15,7 +15,7 @@ void BM_LivingTvFrame(benchmark::State& state) {
         state.SkipWithError("the scene has no Living controller");
         return;
     }
-    room->LivingroomButtons(2);  // the TV table button, as its tap would call it
+    room->pressTask(2);  // the TV table button, as its tap would call it
     for (int i = 0; i < 4 * 60; ++i) engine->step(1.0 / 60);  // view in, every pulse running
     bench::swayHeld(state, *engine, "disc1");
     state.counters["pulsing"] = 9;

@@ -16,7 +16,7 @@ void BM_StudyTableFrame(benchmark::State& state) {
         state.SkipWithError("the scene has no Study controller");
         return;
     }
-    room->StudyRoomButtons(1);  // the table button, as its tap would call it
+    room->pressTask(1);  // the table button, as its tap would call it
     for (int i = 0; i < 4 * 60; ++i) engine->step(1.0 / 60);  // tray in, every pulse running
     bench::swayHeld(state, *engine, "pencil4");
     state.counters["pulsing"] = 7;

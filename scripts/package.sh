@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-    -DSPARKLE_TESTS=OFF -DSPARKLE_BENCH=OFF >/dev/null
+    -DSPARKLE_TESTS=OFF -DSPARKLE_BENCH=OFF -DSPARKLE_ADS=off >/dev/null
 cmake --build build-deb -j "$(nproc)"
 (cd build-deb && cpack -G DEB >/dev/null)
 ls "$PWD"/build-deb/sparkle-house_*.deb

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_choice.h"
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/options.h"
+#include "app/play_mode_start.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
@@ -87,10 +89,15 @@ int main(int argc, char** argv) {
                          .services = std::make_shared<sh::BrowserServices>(),
                          .registry = &game->registry});
     sh::Engine& engine = *game->engine;
-    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-    app::drawAdOverlays(engine, *adSdk);
-    engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    app::startPlayModes(engine, o);
+    engine.service<game::AdChoice>().allowed = o.ads.value_or(app::adsByDefault());
+    // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
+    if (engine.service<game::AdChoice>().allowed) {
+        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
+            engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
+        app::drawAdOverlays(engine, *adSdk);
+        engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    }
     engine.service<sh::Assets>().setRoot(kAssets);
     if (!engine.registerScenesFromManifest(std::string(kAssets) + "/scenes/scenes.json") ||
         engine.scenes().empty()) {

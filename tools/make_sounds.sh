@@ -319,6 +319,40 @@ make_water() {
     finish_loop water water
 }
 
+make_shower() {
+    # A steady rush of water on enamel: bright noise over a soft low splash, seamless.
+    local len=$((2 * RATE)) xf=$((RATE * 3 / 10))
+    synth_to shower_rush "$((len + xf))s whitenoise" highpass 1500 lowpass 7000 \
+        tremolo 11 12 vol 0.7
+    synth_to shower_splash "$((len + xf))s pinknoise" bandpass 700 0.9q tremolo 5 20 vol 0.6
+    mix_to shower shower_rush shower_splash
+    loopify shower "$len" "$xf" q
+    finish_loop shower shower
+}
+
+make_hum() {
+    # The washing machine's drum: a low motor hum that swells with each turn, two turns a second.
+    local len=$((2 * RATE)) xf=$((RATE * 2 / 5))
+    # Whole numbers of cycles in 2 s, so the tones repeat exactly.
+    synth_to hum_motor "$((len + xf))s sine 55" tremolo 2 45 vol 0.9
+    synth_to hum_buzz "$((len + xf))s sawtooth 110" lowpass 400 tremolo 2 30 vol 0.35
+    mix_to hum_tone hum_motor hum_buzz
+    loopify hum_tone "$len" "$xf" t
+    synth_to hum_slosh "$((len + xf))s brownnoise" bandpass 300 1q tremolo 2 60 vol 0.5
+    loopify hum_slosh "$len" "$xf" q
+    mix_to hum hum_tone hum_slosh
+    finish_loop hum hum
+}
+
+make_tap() {
+    # A tap turned: a short squeak of the handle, then the clunk of the valve.
+    synth_to tap_squeak "0.12 sine 1300-1700" tremolo 35 40 fade h 0.01 -0 0.05
+    synth_to tap_clunk "0.12 sine 220-140" fade l 0.002 -0 0.12 pad 0.1
+    synth_to tap_knock "0.03 brownnoise" lowpass 1200 fade l 0 -0 0.03 vol 0.6 pad 0.1
+    mix_to tap tap_squeak tap_clunk tap_knock
+    finish tap tap
+}
+
 make_bin() {
     synth_to bin_thud "0.3 sine 150+50" fade l 0.002 -0 0.3
     synth_to bin_clank "0.35 sine 523" fade l 0.001 -0 0.35 vol 0.25
@@ -431,6 +465,9 @@ make_vacuum
 make_spray
 make_rubbing
 make_water
+make_shower
+make_hum
+make_tap
 make_bin
 make_oops
 make_bubbles

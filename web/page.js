@@ -363,7 +363,7 @@
   };
   document.getElementById('again').addEventListener('click', () => location.reload());
 
-  // Options from the address: ?play=NAME runs plays/NAME.play as --play does; &seed=N.
+  // Options from the address: ?play=NAME runs plays/NAME.play as --play does; &seed=N; &ads=on|off.
   async function gameArguments() {
     const args = [];
     const play = params.get('play');
@@ -377,6 +377,14 @@
     }
     const seed = params.get('seed');
     if (seed !== null && /^[0-9]{1,18}$/.test(seed)) args.push('--seed', seed);
+    // The play modes for this visit: ?taps=1&gentle=1&calm=1&switch=2 (seconds, 1 to 5).
+    for (const mode of ['taps', 'gentle', 'calm']) if (params.get(mode) === '1') args.push('--' + mode);
+    const step = params.get('switch');
+    if (step !== null && /^[0-5]$/.test(step)) args.push('--switch', step);
+    // Ads: the site's own setting (<meta name="sparkle-ads">), then ?ads=on|off over it.
+    const siteAds = document.querySelector('meta[name="sparkle-ads"]')?.content;
+    const ads = params.get('ads') ?? siteAds;
+    if (ads === 'on' || ads === 'off') args.push('--ads', ads);
     return args;
   }
 

@@ -15,51 +15,51 @@ void setText(const sh::CompRef<sh::TextLabel>& label, const std::string& text) {
 }  // namespace
 
 void AdsCallingScript::handlers(sh::HandlerTable<AdsCallingScript>& h) {
-    h.add("InitializeAds", &AdsCallingScript::InitializeAds);
-    h.add("ShowIntersitial", &AdsCallingScript::ShowIntersitial);
-    h.add("ShowBanner", &AdsCallingScript::ShowBanner);
-    h.add("HideBanner", &AdsCallingScript::HideBanner);
-    h.add("ShowRewardedAd", &AdsCallingScript::ShowRewardedAd);
-    h.add("RewardSuccessfull", &AdsCallingScript::RewardSuccessfull);
-    h.add("RewardFailed", &AdsCallingScript::RewardFailed);
+    h.add("InitializeAds", &AdsCallingScript::initializeAds);
+    h.add("ShowIntersitial", &AdsCallingScript::showInterstitial);
+    h.add("ShowBanner", &AdsCallingScript::showBanner);
+    h.add("HideBanner", &AdsCallingScript::hideBanner);
+    h.add("ShowRewardedAd", &AdsCallingScript::showRewardedAd);
+    h.add("RewardSuccessfull", &AdsCallingScript::rewardSucceeded);
+    h.add("RewardFailed", &AdsCallingScript::rewardFailed);
 }
 
-void AdsCallingScript::InitializeAds() {
-    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.InitializeAds(); });
+void AdsCallingScript::initializeAds() {
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.initializeAds(); });
     setText(successCount, "0");
-    setText(failCOunt, "0");
+    setText(failCount, "0");
 }
 
-void AdsCallingScript::ShowIntersitial() {
-    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.ShowInterstitial(); });
+void AdsCallingScript::showInterstitial() {
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.showInterstitial(); });
 }
 
-void AdsCallingScript::ShowBanner() {
+void AdsCallingScript::showBanner() {
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.showBanner(); });
 }
 
-void AdsCallingScript::HideBanner() {
-    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.HideBanner(); });
+void AdsCallingScript::hideBanner() {
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.hideBanner(); });
 }
 
-void AdsCallingScript::ShowRewardedAd() {
+void AdsCallingScript::showRewardedAd() {
     // The answer may come after this panel is gone; the handle then logs the fault.
     const sh::CompRef<AdsCallingScript> self(this);
     MobAdsNetwork::instance(engine()).with([&](MobAdsNetwork& ads) {
-        ads.ShowRewardedAd(
-            [self] { self.with([](AdsCallingScript& p) { p.RewardSuccessfull(); }, "reward"); },
-            [self] { self.with([](AdsCallingScript& p) { p.RewardFailed(); }, "reward failure"); });
+        ads.showRewardedAd(
+            [self] { self.with([](AdsCallingScript& p) { p.rewardSucceeded(); }, "reward"); },
+            [self] { self.with([](AdsCallingScript& p) { p.rewardFailed(); }, "reward failure"); });
     });
 }
 
-void AdsCallingScript::RewardSuccessfull() {
+void AdsCallingScript::rewardSucceeded() {
     ++success;
     setText(successCount, std::to_string(success));
 }
 
-void AdsCallingScript::RewardFailed() {
+void AdsCallingScript::rewardFailed() {
     ++fails;
-    setText(failCOunt, std::to_string(fails));
+    setText(failCount, std::to_string(fails));
 }
 
 }  // namespace game

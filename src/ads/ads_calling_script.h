@@ -17,23 +17,23 @@ class AdsCallingScript : public sh::ComponentOf<AdsCallingScript> {
         v("success", success);
         v("fails", fails);
         v("successCount", successCount);
-        v("failCOunt", failCOunt);
+        v("failCOunt", failCount);
     }
     static void handlers(sh::HandlerTable<AdsCallingScript>& h);
 
     int32_t success = 0;
     int32_t fails = 0;
     sh::CompRef<sh::TextLabel> successCount;
-    sh::CompRef<sh::TextLabel> failCOunt;
+    sh::CompRef<sh::TextLabel> failCount;
 
     // Initialises the ad service, then shows "0" on both labels; the counters keep their values.
-    void InitializeAds();
-    void ShowIntersitial();
-    void ShowBanner();
-    void HideBanner();
-    void ShowRewardedAd();
-    void RewardSuccessfull();
-    void RewardFailed();
+    void initializeAds();
+    void showInterstitial();
+    void showBanner();
+    void hideBanner();
+    void showRewardedAd();
+    void rewardSucceeded();
+    void rewardFailed();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/ad_choice.h"
 #include "platform/ads/ad_platform.h"
 
 namespace game {
@@ -36,18 +37,18 @@ std::string encodeQueryValue(const std::string& text) {
 }  // namespace
 
 void MobAdsNetwork::handlers(sh::HandlerTable<MobAdsNetwork>& h) {
-    h.add("InitializeAds", &MobAdsNetwork::InitializeAds);
+    h.add("InitializeAds", &MobAdsNetwork::initializeAds);
     h.add("showBanner", &MobAdsNetwork::showBanner);
-    h.add("HideBanner", &MobAdsNetwork::HideBanner);
-    h.add("ShowInterstitial", &MobAdsNetwork::ShowInterstitial);
+    h.add("HideBanner", &MobAdsNetwork::hideBanner);
+    h.add("ShowInterstitial", &MobAdsNetwork::showInterstitial);
     h.add("LoadInterstitial",
-          static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::LoadInterstitial));
+          static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::loadInterstitial));
     h.add("LoadInterstitial",
-          static_cast<void (MobAdsNetwork::*)(int32_t)>(&MobAdsNetwork::LoadInterstitial));
+          static_cast<void (MobAdsNetwork::*)(int32_t)>(&MobAdsNetwork::loadInterstitial));
     h.add("loadBanner", &MobAdsNetwork::loadBanner);
-    h.add("CreateAndLoadRewardedAd", &MobAdsNetwork::CreateAndLoadRewardedAd);
-    h.add("RemoveRewardedEvents", &MobAdsNetwork::RemoveRewardedEvents);
-    h.add("RateUs", &MobAdsNetwork::RateUs);
+    h.add("CreateAndLoadRewardedAd", &MobAdsNetwork::createAndLoadRewardedAd);
+    h.add("RemoveRewardedEvents", &MobAdsNetwork::removeRewardedEvents);
+    h.add("RateUs", &MobAdsNetwork::rateUs);
 }
 
 sh::CompRef<MobAdsNetwork> MobAdsNetwork::instance(sh::Engine& engine) {
@@ -97,36 +98,57 @@ void MobAdsNetwork::start() {
         engine().log().print("Package Name IS :" + PackageName);
 }
 
-void MobAdsNetwork::InitializeAds() {
-    if (initialized) return;
+void MobAdsNetwork::initializeAds() {
+    if (initialized || !adsOn(engine())) return;
     const bool consent =
         engine().prefs().has("ConsentSet") && engine().prefs().get("ConsentSet") == 1;
     sdk().setMediationConsent(consent);
-    sdk().initialize(route(&MobAdsNetwork::HandleInitializationComplete));
+    sdk().initialize(route(&MobAdsNetwork::handleInitializationComplete));
 }
 
-void MobAdsNetwork::HandleInitializationComplete() {
+void MobAdsNetwork::handleInitializationComplete() {
     initialized = true;
-    if (intersitialUsed) LoadInterstitial(0);
-    if (bannerUsed) loadBanner();
-    if (rewardedAdUsed) CreateAndLoadRewardedAd();
+    loadEveryAd();
     interstitialCounter = 0;
     sdk().setPauseAppWhileShowing(true);
+}
+
+void MobAdsNetwork::loadEveryAd() {
+    if (interstitialUsed) loadInterstitial(0);
+    if (bannerUsed) loadBanner();
+    if (rewardedAdUsed) createAndLoadRewardedAd();
+}
+
+void MobAdsNetwork::adsSwitched() {
+    if (adsOn(engine())) {
+        if (initialized) loadEveryAd();
+        return;
+    }
+    // Nothing loaded stays to be shown later.
+    Shared& s = shared();
+    if (s.bannerView) s.bannerView->destroy();
+    s.bannerView.reset();
+    detachInterstitialEvents();
+    if (s.interstitial) s.interstitial->destroy();
+    s.interstitial.reset();
+    removeRewardedEvents();
+    s.rewardedAd.reset();
 }
 
 void MobAdsNetwork::showBanner() {
     if (auto* b = bannerView()) b->show();
 }
 
-void MobAdsNetwork::HideBanner() {
+void MobAdsNetwork::hideBanner() {
     if (auto* b = bannerView()) b->hide();
 }
 
-void MobAdsNetwork::ShowInterstitial() {
+void MobAdsNetwork::showInterstitial() {
     if (auto* i = interstitial(); i && i->isLoaded()) i->show();
 }
 
-void MobAdsNetwork::LoadInterstitial() {
+void MobAdsNetwork::loadInterstitial() {
+    if (!adsOn(engine())) return;
     if (InterstitialIds.empty()) {
         // Moving on through an empty list would never end.
         if (!emptyListReported_)
@@ -137,25 +159,26 @@ void MobAdsNetwork::LoadInterstitial() {
     }
     const int64_t next = int64_t(interstitialCounter) + 1;
     interstitialCounter = next < 0 || next >= int64_t(InterstitialIds.size()) ? 0 : int32_t(next);
-    LoadInterstitial(interstitialCounter);
+    loadInterstitial(interstitialCounter);
 }
 
-void MobAdsNetwork::LoadInterstitial(int32_t id) {
+void MobAdsNetwork::loadInterstitial(int32_t id) {
     // A negative index (a button's number, a scene value) must not reach the list.
     if (id < 0 || size_t(id) >= InterstitialIds.size()) {
-        LoadInterstitial();
+        loadInterstitial();
         return;
     }
+    if (!adsOn(engine())) return;
     Shared& s = shared();
     if (s.interstitial) s.interstitial->destroy();
     s.interstitial = sdk().createInterstitial(InterstitialIds[size_t(id)]);
     sh::InterstitialAd& ad = *s.interstitial;
-    ad.onAdLoaded.attach(&s, route(&MobAdsNetwork::HandleInterstitialLoaded));
-    ad.onAdFailedToLoad.attach(&s, route(&MobAdsNetwork::HandleInterstitialFailedToLoad));
-    ad.onAdOpening.attach(&s, route(&MobAdsNetwork::HandleInterstitialOpened));
-    ad.onAdClosed.attach(&s, route(&MobAdsNetwork::HandleInterstitialClosed));
-    ad.onAdLeavingApplication.attach(&s, route(&MobAdsNetwork::HandleInterstitialLeftApplication));
-    ad.loadAd(CreateAdRequest());
+    ad.onAdLoaded.attach(&s, route(&MobAdsNetwork::handleInterstitialLoaded));
+    ad.onAdFailedToLoad.attach(&s, route(&MobAdsNetwork::handleInterstitialFailedToLoad));
+    ad.onAdOpening.attach(&s, route(&MobAdsNetwork::handleInterstitialOpened));
+    ad.onAdClosed.attach(&s, route(&MobAdsNetwork::handleInterstitialClosed));
+    ad.onAdLeavingApplication.attach(&s, route(&MobAdsNetwork::handleInterstitialLeftApplication));
+    ad.loadAd(createAdRequest());
 }
 
 void MobAdsNetwork::detachInterstitialEvents() {
@@ -169,7 +192,7 @@ void MobAdsNetwork::detachInterstitialEvents() {
     ad.onAdLeavingApplication.detach(&s);
 }
 
-void MobAdsNetwork::ShowRewardedAd(std::function<void()> success, std::function<void()> fail) {
+void MobAdsNetwork::showRewardedAd(std::function<void()> success, std::function<void()> fail) {
     sh::RewardedAd* ad = rewardedAd();
     if (!ad) {
         if (fail) fail();
@@ -185,7 +208,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> success, std::function<
     engine().log().print("Rewarded ad is not ready yet");
 }
 
-sh::AdRequest MobAdsNetwork::CreateAdRequest() const {
+sh::AdRequest MobAdsNetwork::createAdRequest() const {
     sh::AdRequestBuilder builder;
     builder.addKeyword("game");
     if (engine().prefs().get("ConsentSet", 0) != 1) builder.addExtra("npa", "1");
@@ -195,33 +218,35 @@ sh::AdRequest MobAdsNetwork::CreateAdRequest() const {
 }
 
 void MobAdsNetwork::loadBanner() {
+    if (!adsOn(engine())) return;
     Shared& s = shared();
     if (s.bannerView) s.bannerView->destroy();
     s.bannerView = sdk().createBanner(BannerID, sh::AdSize::SmartBanner, sh::AdPosition::Top);
     sh::BannerAd& b = *s.bannerView;
-    b.onAdLoaded.attach(&s, route(&MobAdsNetwork::HandleAdLoaded));
-    b.onAdFailedToLoad.attach(&s, route(&MobAdsNetwork::HandleAdFailedToLoad));
-    b.onAdOpening.attach(&s, route(&MobAdsNetwork::HandleAdOpened));
-    b.onAdClosed.attach(&s, route(&MobAdsNetwork::HandleAdClosed));
-    b.onAdLeavingApplication.attach(&s, route(&MobAdsNetwork::HandleAdLeftApplication));
-    b.loadAd(CreateAdRequest());
+    b.onAdLoaded.attach(&s, route(&MobAdsNetwork::handleAdLoaded));
+    b.onAdFailedToLoad.attach(&s, route(&MobAdsNetwork::handleAdFailedToLoad));
+    b.onAdOpening.attach(&s, route(&MobAdsNetwork::handleAdOpened));
+    b.onAdClosed.attach(&s, route(&MobAdsNetwork::handleAdClosed));
+    b.onAdLeavingApplication.attach(&s, route(&MobAdsNetwork::handleAdLeftApplication));
+    b.loadAd(createAdRequest());
 }
 
-void MobAdsNetwork::CreateAndLoadRewardedAd() {
+void MobAdsNetwork::createAndLoadRewardedAd() {
+    if (!adsOn(engine())) return;
     Shared& s = shared();
     // The previous ad is dropped, not destroyed; a dropped ad raises nothing more.
     s.rewardedAd = sdk().createRewarded(RewardedVideoId);
     sh::RewardedAd& ad = *s.rewardedAd;
-    ad.onAdLoaded.attach(&s, route(&MobAdsNetwork::HandleRewardedAdLoaded));
-    ad.onAdFailedToLoad.attach(&s, route(&MobAdsNetwork::HandleRewardedAdFailedToLoad));
-    ad.onAdOpening.attach(&s, route(&MobAdsNetwork::HandleRewardedAdOpening));
-    ad.onAdFailedToShow.attach(&s, route(&MobAdsNetwork::HandleRewardedAdFailedToShow));
-    ad.onUserEarnedReward.attach(&s, route(&MobAdsNetwork::OnSuccess));
-    ad.onAdClosed.attach(&s, route(&MobAdsNetwork::HandleRewardedAdClosed));
-    ad.loadAd(CreateAdRequest());
+    ad.onAdLoaded.attach(&s, route(&MobAdsNetwork::handleRewardedAdLoaded));
+    ad.onAdFailedToLoad.attach(&s, route(&MobAdsNetwork::handleRewardedAdFailedToLoad));
+    ad.onAdOpening.attach(&s, route(&MobAdsNetwork::handleRewardedAdOpening));
+    ad.onAdFailedToShow.attach(&s, route(&MobAdsNetwork::handleRewardedAdFailedToShow));
+    ad.onUserEarnedReward.attach(&s, route(&MobAdsNetwork::onSuccess));
+    ad.onAdClosed.attach(&s, route(&MobAdsNetwork::handleRewardedAdClosed));
+    ad.loadAd(createAdRequest());
 }
 
-void MobAdsNetwork::RemoveRewardedEvents() {
+void MobAdsNetwork::removeRewardedEvents() {
     Shared& s = shared();
     if (!s.rewardedAd) return;
     sh::RewardedAd& ad = *s.rewardedAd;
@@ -233,81 +258,81 @@ void MobAdsNetwork::RemoveRewardedEvents() {
     ad.onAdClosed.detach(&s);
 }
 
-void MobAdsNetwork::RateUs() {
+void MobAdsNetwork::rateUs() {
     engine().app().openUrl("market://details?id=" + encodeQueryValue(PackageName));
 }
 
-void MobAdsNetwork::HandleAdLoaded() {
+void MobAdsNetwork::handleAdLoaded() {
     engine().log().print("HandleAdLoaded event received");
 }
 
-void MobAdsNetwork::HandleAdFailedToLoad(const std::string& message) {
+void MobAdsNetwork::handleAdFailedToLoad(const std::string& message) {
     engine().log().print("HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void MobAdsNetwork::HandleAdOpened() {
+void MobAdsNetwork::handleAdOpened() {
     engine().log().print("HandleAdOpened event received");
 }
-void MobAdsNetwork::HandleAdClosed() {
+void MobAdsNetwork::handleAdClosed() {
     engine().log().print("HandleAdClosed event received");
 }
 
-void MobAdsNetwork::HandleAdLeftApplication() {
+void MobAdsNetwork::handleAdLeftApplication() {
     engine().log().print("HandleAdLeftApplication event received");
 }
 
-void MobAdsNetwork::HandleInterstitialLoaded() {
+void MobAdsNetwork::handleInterstitialLoaded() {
     engine().log().print("HandleInterstitialLoaded event received");
 }
 
-void MobAdsNetwork::HandleInterstitialFailedToLoad(const std::string& message) {
+void MobAdsNetwork::handleInterstitialFailedToLoad(const std::string& message) {
     engine().log().print("HandleInterstitialFailedToLoad event received with message: " + message);
     detachInterstitialEvents();
-    LoadInterstitial();
+    loadInterstitial();
 }
 
-void MobAdsNetwork::HandleInterstitialOpened() {
+void MobAdsNetwork::handleInterstitialOpened() {
     engine().log().print("HandleInterstitialOpened event received");
 }
 
-void MobAdsNetwork::HandleInterstitialClosed() {
+void MobAdsNetwork::handleInterstitialClosed() {
     engine().log().print("HandleInterstitialClosed event received");
     detachInterstitialEvents();
-    LoadInterstitial();
+    loadInterstitial();
 }
 
-void MobAdsNetwork::HandleInterstitialLeftApplication() {
+void MobAdsNetwork::handleInterstitialLeftApplication() {
     engine().log().print("HandleInterstitialLeftApplication event received");
 }
 
-void MobAdsNetwork::HandleRewardedAdLoaded() {
+void MobAdsNetwork::handleRewardedAdLoaded() {
     engine().log().print("RewardedAdLoaded event received");
 }
 
-void MobAdsNetwork::HandleRewardedAdFailedToLoad(const std::string& message) {
-    RemoveRewardedEvents();
-    CreateAndLoadRewardedAd();
+void MobAdsNetwork::handleRewardedAdFailedToLoad(const std::string& message) {
+    removeRewardedEvents();
+    createAndLoadRewardedAd();
     engine().log().print("RewardedAdFailedToLoad event received with message: " + message);
 }
 
-void MobAdsNetwork::HandleRewardedAdOpening() {
+void MobAdsNetwork::handleRewardedAdOpening() {
     engine().log().print("RewardedAdOpening event received");
 }
 
-void MobAdsNetwork::HandleRewardedAdFailedToShow(const std::string& message) {
-    RemoveRewardedEvents();
+void MobAdsNetwork::handleRewardedAdFailedToShow(const std::string& message) {
+    removeRewardedEvents();
     if (failAction) failAction();
-    CreateAndLoadRewardedAd();
+    createAndLoadRewardedAd();
     engine().log().print("RewardedAdFailedToShow event received with message: " + message);
 }
 
-void MobAdsNetwork::HandleRewardedAdClosed() {
-    RemoveRewardedEvents();
-    CreateAndLoadRewardedAd();
+void MobAdsNetwork::handleRewardedAdClosed() {
+    removeRewardedEvents();
+    createAndLoadRewardedAd();
     engine().log().print("RewardedAdClosed event received");
 }
 
-void MobAdsNetwork::OnSuccess(const sh::Reward&) {
+void MobAdsNetwork::onSuccess(const sh::Reward&) {
     if (successAction) successAction();
 }
 

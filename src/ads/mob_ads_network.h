@@ -1,7 +1,8 @@
 #pragma once
 // The game's only door to the ad SDK. The first copy survives every scene load and is the
 // instance every caller goes through; a later copy destroys its object as it is created.
-// Its ad objects are class-wide: they belong to the engine run, not to a scene.
+// Its ad objects are class-wide: they belong to the engine run, not to a scene. With ads off
+// (ad_choice.h) it asks the SDK for nothing; only the ads it holds are hidden or dropped.
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
         v("interstitialCounter", interstitialCounter);
         v("initialized", initialized);
         v("bannerUsed", bannerUsed);
-        v("intersitialUsed", intersitialUsed);
+        v("intersitialUsed", interstitialUsed);
         v("rewardedAdUsed", rewardedAdUsed);
     }
     static void handlers(sh::HandlerTable<MobAdsNetwork>& h);
@@ -42,7 +43,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     int32_t interstitialCounter = -1;
     bool initialized = false;
     bool bannerUsed = true;
-    bool intersitialUsed = true;
+    bool interstitialUsed = true;
     bool rewardedAdUsed = true;
     std::function<void()> successAction;
     std::function<void()> failAction;
@@ -51,43 +52,46 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     void start() override;
 
     // Starts the SDK with the stored consent unless already initialised.
-    void InitializeAds();
+    void initializeAds();
     void showBanner();
-    void HideBanner();
+    void hideBanner();
     // Shows the current interstitial if it has loaded; nothing is queued otherwise.
-    void ShowInterstitial();
+    void showInterstitial();
     // Moves the rotation to the next unit and loads it, replacing the current interstitial.
-    void LoadInterstitial();
+    void loadInterstitial();
     // Loads unit `id`; an index outside the list moves the rotation on instead.
-    void LoadInterstitial(int32_t id);
+    void loadInterstitial(int32_t id);
     // success runs when the reward is earned; fail when no ad is ready or it fails to show.
-    void ShowRewardedAd(std::function<void()> success, std::function<void()> fail);
+    void showRewardedAd(std::function<void()> success, std::function<void()> fail);
 
-    sh::AdRequest CreateAdRequest() const;
+    sh::AdRequest createAdRequest() const;
     void loadBanner();
-    void CreateAndLoadRewardedAd();
-    void RemoveRewardedEvents();
+    void createAndLoadRewardedAd();
+    void removeRewardedEvents();
     // Opens the store page of PackageName.
-    void RateUs();
+    void rateUs();
+    // After the grown-ups' switch (ad_choice.h): off drops every ad, on loads them again once
+    // initialised.
+    void adsSwitched();
 
     // SDK events.
-    void HandleInitializationComplete();
-    void HandleAdLoaded();
-    void HandleAdFailedToLoad(const std::string& message);
-    void HandleAdOpened();
-    void HandleAdClosed();
-    void HandleAdLeftApplication();
-    void HandleInterstitialLoaded();
-    void HandleInterstitialFailedToLoad(const std::string& message);
-    void HandleInterstitialOpened();
-    void HandleInterstitialClosed();
-    void HandleInterstitialLeftApplication();
-    void HandleRewardedAdLoaded();
-    void HandleRewardedAdFailedToLoad(const std::string& message);
-    void HandleRewardedAdOpening();
-    void HandleRewardedAdFailedToShow(const std::string& message);
-    void HandleRewardedAdClosed();
-    void OnSuccess(const sh::Reward& reward);
+    void handleInitializationComplete();
+    void handleAdLoaded();
+    void handleAdFailedToLoad(const std::string& message);
+    void handleAdOpened();
+    void handleAdClosed();
+    void handleAdLeftApplication();
+    void handleInterstitialLoaded();
+    void handleInterstitialFailedToLoad(const std::string& message);
+    void handleInterstitialOpened();
+    void handleInterstitialClosed();
+    void handleInterstitialLeftApplication();
+    void handleRewardedAdLoaded();
+    void handleRewardedAdFailedToLoad(const std::string& message);
+    void handleRewardedAdOpening();
+    void handleRewardedAdFailedToShow(const std::string& message);
+    void handleRewardedAdClosed();
+    void onSuccess(const sh::Reward& reward);
 
     // Class-wide ad objects; nullptr until created.
     sh::BannerAd* bannerView() const;
@@ -100,6 +104,7 @@ class MobAdsNetwork : public sh::ComponentOf<MobAdsNetwork> {
     Shared& shared() const;
     sh::AdSdk& sdk() const;
     void detachInterstitialEvents();
+    void loadEveryAd();
     template <class... Args>
     std::function<void(Args...)> route(void (MobAdsNetwork::*handler)(Args...));
 

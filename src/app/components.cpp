@@ -2,6 +2,7 @@
 
 #include "ads/ads_calling_script.h"
 #include "ads/mob_ads_network.h"
+#include "app/room_components.h"
 #include "effects/arrow_effect.h"
 #include "effects/blink_effect.h"
 #include "effects/button_effect.h"
@@ -38,15 +39,9 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text_label.h"
 #include "platform/sprites/sprite.h"
-#include "rooms/bedroom/bedroom.h"
-#include "rooms/bedroom/bedroom_drag.h"
-#include "rooms/bedroom/vacuum_cleaner_drag.h"
-#include "rooms/kitchen/kitchen.h"
-#include "rooms/kitchen/kitchen_drag.h"
-#include "rooms/living/living.h"
-#include "rooms/living/living_room_drag.h"
-#include "rooms/study/study.h"
-#include "rooms/study/study_room_drag.h"
+#include "rooms/common/item_drag.h"
+#include "rooms/common/silhouette_drag.h"
+#include "rooms/common/tool_drag.h"
 
 namespace app {
 
@@ -93,19 +88,11 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Dustbin
     registry.add<game::DustbinTrigger>();
     registry.add<game::HintHand>();
-    // Bedroom
-    registry.add<game::Bedroom>();
-    registry.add<game::BedroomDrag>();
-    registry.add<game::VacuumCleanerDrag>();
-    // Study
-    registry.add<game::Study>();
-    registry.add<game::StudyRoomDrag>();
-    // Kitchen
-    registry.add<game::Kitchen>();
-    registry.add<game::KitchenDrag>();
-    // Living room
-    registry.add<game::Living>();
-    registry.add<game::LivingRoomDrag>();
+    // What the rooms share, then each room's own
+    registry.add<game::ItemDrag>();
+    registry.add<game::SilhouetteDrag>();
+    registry.add<game::ToolDrag>();
+    registerRoomComponents(registry);
     // Advertising
     registry.add<game::MobAdsNetwork>();
     registry.add<game::AdsCallingScript>();

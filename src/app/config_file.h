@@ -1,7 +1,9 @@
 #pragma once
 // The parents' settings files: a system-wide one a school or a family sets for every user, then
 // the user's own, each read over the one before and the command line over both. Lines are
-// "key = value" with "#" comments; the keys are fullscreen, noquit and nosound, each yes or no.
+// "key = value" with "#" comments; the keys are fullscreen, noquit, nosound, taps, gentle and
+// calm, each yes or no (or on/off, true/false, in any case), switch, no or the one-switch step
+// in seconds (1 to 5), and ads, on or off.
 
 #include <string>
 #include <vector>

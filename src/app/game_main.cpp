@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ads/ad_choice.h"
 #include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/config_file.h"
 #include "app/options.h"
+#include "app/play_mode_start.h"
 #include "flow/exit_dialog.h"
 #include "flow/voice_language.h"
 #include "platform/ads/ad_platform.h"
@@ -146,11 +148,16 @@ int runGame(const std::vector<std::string>& args) {
         engine.log().print("random seed " + std::to_string(seed) +
                            " (--seed plays this run again)");
     game::ExitDialog::noquit(engine) = o.noquit;
+    startPlayModes(engine, o);
+    engine.service<game::AdChoice>().allowed = o.ads.value_or(adsByDefault());
     const std::string assets = assetsDir(o);
-    auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-        engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-    drawAdOverlays(engine, *adSdk);
-    engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
+    if (engine.service<game::AdChoice>().allowed) {
+        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
+            engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
+        drawAdOverlays(engine, *adSdk);
+        engine.service<sh::AdPlatform>().install(std::move(adSdk));
+    }
     engine.service<sh::Assets>().setRoot(assets);
     game::applyVoiceLanguage(engine);
     const std::string manifest = (fs::path(assets) / "scenes" / "scenes.json").string();

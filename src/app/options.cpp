@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "app/config_file.h"
 #include "platform/engine/prefs.h"
@@ -31,8 +32,11 @@ std::string usage() {
            "  --assets DIR       read the game's assets from DIR\n"
            "  --screenshots DIR  write screenshots under DIR; a headless run also writes its\n"
            "                     last frame there as SCENE.png\n"
-           "  --ads MODE         simulated ads: fill, nofill, offline or flaky (default: fill\n"
-           "                     while the network is reachable, offline otherwise)\n"
+           "  --ads off|on       no ads at all, or ads as the simulated network serves them\n"
+           "                     (default: " SPARKLE_ADS_DEFAULT
+           " in this build)\n"
+           "  --ads MODE         ads on, the simulated network answering: fill, nofill, offline\n"
+           "                     or flaky (default: fill while the network is reachable)\n"
            "  --play FILE        drive the game by the play script FILE; the run ends with it\n"
            "  --require-screenshots  fail a play whose screenshot lines cannot be taken\n"
            "  --monkey SECONDS   play at random (taps, drags, back presses) for SECONDS and\n"
@@ -41,14 +45,24 @@ std::string usage() {
            "  --fullscreen       start full screen (F11 or Alt+Enter switch)\n"
            "  --windowed         start in a window\n"
            "  --noquit           the back key does not offer to quit (for young children)\n"
+           "  --quit             the back key offers to quit, whatever a settings file says\n"
            "  --nosound          no sound at all\n"
+           "  --sound            sound, whatever a settings file says\n"
+           "  --verbose          show the game's log on the terminal\n"
            "  --fixed-step       benchmark frames: each steps 1/60 s, drawn without vsync or the\n"
            "                     60 fps cap\n"
            "  --no-cache         rasterise every picture afresh and keep none in the cache folder\n"
+           "  --taps             carry by tapping: tap an item, then its place (drags still work)\n"
+           "  --gentle           items snap to their place from twice as far\n"
+           "  --calm             calm motion: a soft fade for the white flash, no screen-wide\n"
+           "                     bursts, still backgrounds\n"
+           "  --switch SECONDS   one-switch play: the highlight steps on every 1 to 5 seconds and\n"
+           "                     any key acts (0: off); arrow keys and Enter work in any case\n"
            "  --version          the game's version\n"
            "  --help             this text\n"
            "\n"
-           "Settings files (\"fullscreen\", \"noquit\", \"nosound\"; see man sparkle-house):\n"
+           "Settings files (\"fullscreen\", \"noquit\", \"nosound\", \"taps\", \"gentle\",\n"
+           "\"calm\", \"switch\", \"ads\"; see man sparkle-house):\n"
            "  " +
            systemConfigPath() +
            " for every user, then\n"
@@ -58,6 +72,10 @@ std::string usage() {
            "The game keeps its sound switch and consent in " +
            sh::Prefs::defaultPath() + ",\nand the pictures it has rasterised in " +
            sh::PictureDiskCache::userFolder().string() + ".\n";
+}
+
+bool adsByDefault() {
+    return std::string_view(SPARKLE_ADS_DEFAULT) == "on";
 }
 
 uint64_t launchSeed(const Options& options) {
@@ -84,6 +102,14 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--switch") {
+            if (!value(v)) return r;
+            uint64_t n = 0;
+            if (!toNumber(v, n) || n > uint64_t(game::kMaxSwitchSeconds)) {
+                r.error = "--switch needs 0 (off) or 1 to 5 seconds, not '" + v + "'";
+                return r;
+            }
+            o.playModes.switchSeconds = int32_t(n);
         } else if (a == "--frames" || a == "--seed" || a == "--monkey") {
             if (!value(v)) return r;
             uint64_t n = 0;
@@ -105,11 +131,16 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             if (!value(o.scene)) return r;
         } else if (a == "--ads") {
             if (!value(v)) return r;
+            if (v == "on" || v == "off") {
+                o.ads = v == "on";
+                continue;
+            }
             o.adMode = sh::parseAdFillMode(v);
             if (!o.adMode) {
-                r.error = "--ads needs fill, nofill, offline or flaky, not '" + v + "'";
+                r.error = "--ads needs off, on, fill, nofill, offline or flaky, not '" + v + "'";
                 return r;
             }
+            o.ads = true;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--screenshots") {
@@ -130,14 +161,22 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start) {
             o.version = true;
         } else if (a == "--fullscreen" || a == "--windowed") {
             o.fullscreen = a == "--fullscreen";
-        } else if (a == "--noquit") {
-            o.noquit = true;
-        } else if (a == "--nosound") {
-            o.sound = false;
+        } else if (a == "--noquit" || a == "--quit") {
+            o.noquit = a == "--noquit";
+        } else if (a == "--nosound" || a == "--sound") {
+            o.sound = a == "--sound";
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
         } else if (a == "--no-cache") {
             o.pictureCache = false;
+        } else if (a == "--taps") {
+            o.playModes.taps = true;
+        } else if (a == "--gentle") {
+            o.playModes.gentle = true;
+        } else if (a == "--calm") {
+            o.playModes.calm = true;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

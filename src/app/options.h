@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "access/play_modes.h"
 #include "platform/ads/ad_fill_mode.h"
 
 namespace app {
@@ -29,11 +30,17 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<bool> fullscreen;  // none: a window (--fullscreen, --windowed, "fullscreen")
-    bool noquit = false;     // the exit dialog never opens; only the window's close ends the game
-    bool sound = true;       // false: --nosound or "nosound", the game runs silent
+    bool noquit = false;  // the exit dialog never opens; only the window's close ends the game
+                          // (--quit or "noquit = no" undo it)
+    bool sound = true;    // false: --nosound or "nosound", the game runs silent (--sound undoes it)
+    bool verbose = false;    // --verbose: the log on the terminal too
     bool fixedStep = false;  // --fixed-step: window frames of 1/60 s, no vsync or cap (benchmarks)
     bool pictureCache = true;  // false: --no-cache, no rasterised picture is kept between runs
     std::optional<sh::AdFillMode> adMode;  // none: ads fill while the network is reachable
+    // --taps, --gentle, --calm, --switch N and the files' "taps", "gentle", "calm", "switch":
+    // none leaves each to what a grown-up stored in the corner.
+    game::PlayModeChoices playModes;
+    std::optional<bool> ads;  // --ads on|off or "ads": none means the build's default
 };
 
 struct ParseResult {
@@ -46,6 +53,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, Options start = {
 // The seed of this launch: --seed plays a run again; without it every launch is a new game
 // (other gate sums, other praise), from the system's entropy.
 uint64_t launchSeed(const Options& options);
+// Ads where no setting says: the build's choice (SPARKLE_ADS).
+bool adsByDefault();
 std::string usage();
 // The one line after a command-line mistake.
 std::string usageHint();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "access/play_modes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/float_text.h"
 #include "platform/engine/material.h"
@@ -49,7 +50,10 @@ void ScrollingBackground::start() {
 }
 
 void ScrollingBackground::update() {
-    const float x = wrappedOffset(engine().clock().time, speed);
+    // Calm motion: the background stands where the scene set it.
+    const float x = playModeOn(engine(), PlayMode::Calm)
+                        ? savedOffset.x
+                        : wrappedOffset(engine().clock().time, speed);
     engine().log().print("X1 :" + sh::shortestText(x));
     if (material_) material_->setTextureOffset(kTexture, {x, 0});
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "access/play_modes.h"
 #include "flow/clean_rooms.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine.h"
@@ -10,9 +11,11 @@
 namespace game {
 
 void CleanRoomCards::start() {
-    if (sparkles.size() != kRoomScenes.size())
-        engine().log().error("scene fault: CleanRoomCards on '" + name() +
-                             "' needs 4 sparkles, has " + std::to_string(sparkles.size()));
+    const size_t roomCount = rooms(engine()).size();
+    if (sparkles.size() != roomCount)
+        engine().log().error("scene fault: CleanRoomCards on '" + name() + "' needs " +
+                             std::to_string(roomCount) + " sparkles, has " +
+                             std::to_string(sparkles.size()));
     for (size_t i = 0; i < sparkles.size(); ++i)
         sparkles[i].setActive(roomClean(engine(), int32_t(i + 1)));
     if (!houseClean(engine())) return;
@@ -23,7 +26,7 @@ void CleanRoomCards::start() {
     if (!burst || !sound || !voice)
         engine().log().error("scene fault: CleanRoomCards on '" + name() +
                              "' needs a celebration with particles and a sound, and a house voice");
-    if (burst) burst->play();
+    if (burst && !playModeOn(engine(), PlayMode::Calm)) burst->play();
     if (sound) sound->play();
     if (voice) voice->play();
 }

@@ -4,8 +4,8 @@
 // clean, the selection celebrates: it logs "house clean", plays the `celebration` burst and its
 // sound, and the `houseVoice` says so.
 //
-// Scene set-up: `sparkles` are four inactive pictures, children of the room cards, in room order
-// (1 "Bedroom", 2 "Study", 3 "Kitchen", 4 "Living").
+// Scene set-up: `sparkles` are inactive pictures, children of the room cards, one for each room of
+// the room list (flow/room_list.h) in its order.
 
 #include <vector>
 

@@ -1,46 +1,39 @@
 #pragma once
-// Which rooms the child has cleaned, kept in the settings store across launches: the key "Clean"
-// followed by the room's scene name ("CleanBedroom") holds 1 once that room has been finished.
-// Room numbers are those of the room selection: 1 "Bedroom", 2 "Study", 3 "Kitchen", 4 "Living".
+// Which rooms the child has cleaned, kept in the settings store across launches: each room's
+// key in the room list (flow/room_list.h), such as "CleanBedroom", holds 1 once that room has
+// been finished. Room numbers are those of the room list and the room selection.
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "flow/room_list.h"
 #include "platform/engine/engine.h"
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 4> kRoomScenes{"Bedroom", "Study", "Kitchen",
-                                                             "Living"};
-
-inline std::string cleanRoomKey(std::string_view scene) {
-    return "Clean" + std::string(scene);
-}
-
 // Remembers that the room `scene` is clean; other scenes are not rooms and are not kept.
 inline void markRoomClean(sh::Engine& engine, std::string_view scene) {
-    if (std::find(kRoomScenes.begin(), kRoomScenes.end(), scene) != kRoomScenes.end())
-        engine.prefs().set(cleanRoomKey(scene), 1);
+    if (const Room* room = roomOfScene(engine, scene)) engine.prefs().set(room->cleanKey, 1);
 }
 
-// Whether room `room` (1 to 4) has been cleaned; false outside that range.
-inline bool roomClean(sh::Engine& engine, int32_t room) {
-    return room >= 1 && room <= int32_t(kRoomScenes.size()) &&
-           engine.prefs().get(cleanRoomKey(kRoomScenes[size_t(room - 1)])) == 1;
+// Whether room `number` has been cleaned; false outside the list.
+inline bool roomClean(sh::Engine& engine, int32_t number) {
+    const Room* room = roomNumbered(engine, number);
+    return room && engine.prefs().get(room->cleanKey) == 1;
 }
 
+// Whether every room is clean; never for a game that knows no rooms.
 inline bool houseClean(sh::Engine& engine) {
-    for (int32_t room = 1; room <= int32_t(kRoomScenes.size()); ++room)
-        if (!roomClean(engine, room)) return false;
+    const auto& list = rooms(engine);
+    if (list.empty()) return false;
+    for (const Room& room : list)
+        if (engine.prefs().get(room.cleanKey) != 1) return false;
     return true;
 }
 
 // A grown-up's fresh start: every room dirty again.
 inline void resetCleanRooms(sh::Engine& engine) {
-    for (const std::string_view scene : kRoomScenes) engine.prefs().remove(cleanRoomKey(scene));
+    for (const Room& room : rooms(engine)) engine.prefs().remove(room.cleanKey);
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ void ConsentAndPolicy::ShowConsent() {
 void ConsentAndPolicy::answer(int consent) {
     engine().prefs().set("ConsentSet", consent);
     consentPanel.setActive(false);
-    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.InitializeAds(); });
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.initializeAds(); });
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ struct GameManager : sh::EngineService {
     // The run's single GameManager, made on first use.
     static GameManager& Instance(sh::Engine& engine) { return engine.service<GameManager>(); }
 
-    int32_t selectionButtons = 0;  // 1 "Bedroom", 2 "Study", 3 "Kitchen", 4 "Living"
+    int32_t selectionButtons = 0;  // the chosen room's number in the room list
     bool bowlCheck = false;        // kitchen state
 };
 

@@ -1,7 +1,9 @@
 #include "flow/loading_screen.h"
 
+#include "ads/ad_choice.h"
 #include "ads/mob_ads_network.h"
 #include "flow/game_manager.h"
+#include "flow/room_list.h"
 #include "platform/engine/app_services.h"
 
 namespace game {
@@ -21,8 +23,9 @@ int32_t LoadingScreen::adCount(sh::Engine& engine) {
 }
 
 void LoadingScreen::start() {
+    // The picture that leaves room for an ad only where one may come.
     const bool online = engine().app().reachability() != sh::Reachability::NotReachable;
-    (online ? loadingad : loading).setActive(true);
+    (online && adsOn(engine()) ? loadingad : loading).setActive(true);
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.showBanner(); });
     invoke("LoadScene", kWaitSeconds);
 }
@@ -33,17 +36,16 @@ void LoadingScreen::LoadScene() {
     int32_t& count = engine().service<LoadingState>().adCount;
     count = count + 1 >= 4 ? 0 : count + 1;
     MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) {
-        ads.ShowInterstitial();
-        ads.LoadInterstitial();
-        ads.HideBanner();
+        ads.showInterstitial();
+        ads.loadInterstitial();
+        ads.hideBanner();
     });
     nextButton.setActive(true);
 }
 
 void LoadingScreen::next() {
-    static constexpr const char* kRooms[] = {"Bedroom", "Study", "Kitchen", "Living"};
-    const int32_t room = GameManager::Instance(engine()).selectionButtons;
-    if (room >= 1 && room <= 4) engine().loadScene(kRooms[room - 1]);
+    if (const Room* room = roomNumbered(engine(), GameManager::Instance(engine()).selectionButtons))
+        engine().loadScene(room->scene);
 }
 
 }  // namespace game

@@ -21,10 +21,8 @@ class LoadingScreen : public sh::ComponentOf<LoadingScreen> {
         h.add("LoadScene", &LoadingScreen::LoadScene);
         h.add("next", &LoadingScreen::next);
     }
-    static void lookups(sh::Lookups& l) {
-        for (const char* room : {"Bedroom", "Study", "Kitchen", "Living"}) l.scene(room);
-        l.delayedCall("LoadScene");
-    }
+    // The rooms' scenes are the room list's, checked against the scene list where it is read.
+    static void lookups(sh::Lookups& l) { l.delayedCall("LoadScene"); }
 
     // The interstitial counter of the run: survives scene loads, 0 at program start.
     static int32_t adCount(sh::Engine& engine);
@@ -36,7 +34,8 @@ class LoadingScreen : public sh::ComponentOf<LoadingScreen> {
     void start() override;
     // The end of the wait, called by name 3 s after creation.
     void LoadScene();
-    // Next button: loads the room chosen in the selection; any other number does nothing.
+    // Next button: loads the room chosen in the selection; a number not in the room list does
+    // nothing.
     void next();
 };
 

@@ -18,7 +18,7 @@ void bannerOrInitialise(sh::Engine& engine) {
         if (ads.initialized)
             ads.showBanner();
         else
-            ads.InitializeAds();
+            ads.initializeAds();
     });
 }
 
@@ -91,7 +91,7 @@ void MainMenu::okBtn() {
 }
 
 void MainMenu::privacyBtn() {
-    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.HideBanner(); });
+    MobAdsNetwork::instance(engine()).with([](MobAdsNetwork& ads) { ads.hideBanner(); });
     playButton.setActive(false);
     privacyBtnCheck.setActive(true);
     setMenuButtonsEnabled(false);

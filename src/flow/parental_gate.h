@@ -1,9 +1,14 @@
 #pragma once
 // The grown-ups' gate in front of what leaves the game or is the parent's to decide: a product of
 // two numbers from 6 to 9 shown in digit pictures (beyond what a child of six counts on fingers,
-// seconds for a grown-up), and three answer tiles of which one is right. Only the right answer
-// performs the pending action; a wrong one, or the close button, closes the gate and drops it.
-// Every opening draws a new product.
+// seconds for a grown-up), and three answer tiles of which one is right. Only kRounds right answers
+// in a row perform the pending action; after a wrong one the tiles rest, dimmed, for kRestSeconds
+// and the row starts again with a new product. The close button closes the gate and drops the
+// action. Every opening draws a new product.
+//
+// The three answers are three different products of the same times table and the right one is
+// any of them with the same chance, so its size, its digits or its tile tell nothing: a child
+// who does not multiply gets through once in 27 rows, whatever the way of tapping.
 //
 // Scene set-up: the component sits on the gate panel, which starts inactive. `firstNumber` and
 // `secondNumber` show one digit each; each of the three `answerTiles` has the children "tens"
@@ -42,6 +47,8 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
     // Products to answer in a row: a child tapping at random gets through once in 27 tries, not 3.
     static constexpr int kRounds = 3;
     static constexpr int kSmallest = 6, kLargest = 9;  // the two factors
+    // Long enough that tapping on and on takes minutes, short enough for a grown-up's slip.
+    static constexpr double kRestSeconds = 3;
 
     sh::ObjectRef firstNumber;
     sh::ObjectRef secondNumber;
@@ -54,8 +61,10 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
     void Answer(int32_t tile);
     // Closes the gate without performing anything.
     void Close();
+    void update() override;
 
     bool waiting() const { return static_cast<bool>(pending_); }
+    bool resting() const { return resting_; }
     int rightInARow() const { return rightInARow_; }
     int first() const { return first_; }
     int second() const { return second_; }
@@ -65,12 +74,17 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
 
   private:
     void drawProduct();
+    void dimTiles(bool dim);
+    bool restIsOver() const;
+    void endRest();
     void showNumber(sh::ObjectRef tile, int number);
     void showDigit(sh::ObjectRef target, int digit);
 
     std::function<void()> pending_;
     int first_ = 0, second_ = 0;
     int rightInARow_ = 0;
+    bool resting_ = false;
+    double restEnd_ = 0;  // game time
     std::array<int, kTiles> answers_{};
 };
 

@@ -1,13 +1,21 @@
 #pragma once
-// The grown-ups' corner behind the gate: the voices' language and a fresh start for the rooms'
-// sparkles. `ShowParents` asks the gate first; only a grown-up who passes it sees the panel.
+// The grown-ups' corner behind the gate: the voices' language, a fresh start for the rooms'
+// sparkles and the ads switch. `ShowParents` asks the gate first; only a grown-up who passes it
+// sees the panel.
 //
 // Scene set-up: `panel` starts inactive; its `languageTiles` are eight tiles in the order of
 // kVoiceLanguages, each with a button calling `Language` with its number (1 to 8); the chosen
 // tile is drawn at full colour, the others dimmed. `languageVoice` is an audio source with the
 // clip "language" (each language's own name). Buttons call `ResetRooms` and `CloseParents`.
+// `modeTiles` are four tiles for the play modes (carry by taps, gentler placing, calm motion,
+// the one-switch step), each with a button calling `PlayMode` with its number (1 to 4): a tap
+// turns the first three on or off and steps the switch's seconds off, 1, ..., 5, off; a mode
+// that is on is drawn at full colour. `switchText` is the switch tile's label.
+// `adsSwitch` is a sprite that shows `switchOn` or `switchOff` and calls `SwitchAds`; other
+// switches of the corner use the same two pictures.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "flow/parental_gate.h"
@@ -24,18 +32,30 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
         v("gate", gate);
         v("languageTiles", languageTiles);
         v("languageVoice", languageVoice);
+        v("modeTiles", modeTiles);
+        v("switchText", switchText);
+        v("adsSwitch", adsSwitch);
+        v("switchOn", switchOn);
+        v("switchOff", switchOff);
     }
     static void handlers(sh::HandlerTable<ParentsArea>& h) {
         h.add("ShowParents", &ParentsArea::ShowParents);
         h.add("CloseParents", &ParentsArea::CloseParents);
         h.add("ResetRooms", &ParentsArea::ResetRooms);
         h.add("Language", &ParentsArea::Language);
+        h.add("PlayMode", &ParentsArea::PlayMode);
+        h.add("SwitchAds", &ParentsArea::SwitchAds);
     }
 
     sh::ObjectRef panel;
     sh::CompRef<ParentalGate> gate;
     std::vector<sh::ObjectRef> languageTiles;
     sh::ObjectRef languageVoice;
+    std::vector<sh::ObjectRef> modeTiles;
+    sh::ObjectRef switchText;
+    sh::ObjectRef adsSwitch;
+    std::string switchOn = "ui/switch_on";
+    std::string switchOff = "ui/switch_off";
 
     void start() override;
     // Behind the gate: shows the panel with the language in use marked.
@@ -45,9 +65,16 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
     void ResetRooms();
     // Speaks language `number` from now on and says its name in it.
     void Language(int32_t number);
+    // Turns play mode `number` (1 to 4, as the tiles) on or off, or steps the switch's seconds.
+    void PlayMode(int32_t number);
+
+    // Ads off, or on again where the settings files allow them.
+    void SwitchAds();
 
   private:
     void markLanguage();
+    void markPlayModes();
+    void showSwitch(sh::ObjectRef target, bool on);
 };
 
 }  // namespace game

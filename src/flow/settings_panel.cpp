@@ -13,14 +13,14 @@ constexpr const char* kSoundKey = "GameSound";
 }  // namespace
 
 void SettingsPanel::start() {
-    settingPanleClick = true;
+    panelClosed = true;
     if (!engine().prefs().has(kSoundKey)) return;
     showSound(engine().prefs().get(kSoundKey) == 1);
 }
 
 void SettingsPanel::SettingButton() {
-    settingPanleClick = !settingPanleClick;
-    const bool show = !settingPanleClick;
+    panelClosed = !panelClosed;
+    const bool show = !panelClosed;
     soundButton.setActive(show);
     if (engine().activeSceneName() != "MainMenu") homeButton.setActive(show);
 }

@@ -17,7 +17,7 @@ class SettingsPanel : public sh::ComponentOf<SettingsPanel> {
         v("musicOff", musicOff);
         v("soundButton", soundButton);
         v("homeButton", homeButton);
-        v("settingPanleClick", settingPanleClick);
+        v("settingPanleClick", panelClosed);
     }
     static void handlers(sh::HandlerTable<SettingsPanel>& h) {
         h.add("SettingButton", &SettingsPanel::SettingButton);
@@ -36,7 +36,7 @@ class SettingsPanel : public sh::ComponentOf<SettingsPanel> {
     std::string musicOff;  // and while it is off
     sh::ObjectRef soundButton;
     sh::ObjectRef homeButton;
-    bool settingPanleClick = true;  // true: the panel is closed
+    bool panelClosed = true;
 
     // Applies the stored sound setting, if there is one.
     void start() override;

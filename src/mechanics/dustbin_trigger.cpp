@@ -1,7 +1,5 @@
 #include "mechanics/dustbin_trigger.h"
 
-#include <optional>
-
 #include "platform/engine/audio_source.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
@@ -16,17 +14,6 @@ namespace {
 constexpr sh::Vec3 kDropSpot{-0.65f, 1.54f, 0};
 constexpr float kHopPower = 3;
 constexpr double kHopSeconds = 0.7;
-
-// Where swallowed waste lands in this room; none where nothing hops (the kitchen).
-std::optional<sh::Vec3> hopTarget(const std::string& scene) {
-    if (scene == "Bedroom" || scene == "Study") return sh::Vec3{-0.19f, 0, 0};
-    if (scene == "Living") return sh::Vec3{-0.19f, -0.13f, 0};
-    return std::nullopt;
-}
-
-bool wasteKeepsItsDrag(const std::string& scene) {
-    return scene != "Bedroom" && scene != "Study" && scene != "Living";
-}
 
 // The drag and pulse components live in libraries above this one, so they are named, not typed.
 void destroyComponentNamed(sh::ObjectRef obj, std::string_view typeName) {
@@ -62,7 +49,7 @@ void DustbinTrigger::onTriggerContact(sh::Collider& other) {
     engine().log().print("crack1*******");
     if (object().name() != "dustbin") return;
 
-    if (!wasteKeepsItsDrag(engine().activeSceneName())) {
+    if (takesDrag) {
         destroyComponentNamed(item, "BedroomDrag");
         if (auto* box = item.getComponent<sh::BoxCollider>()) box->destroy();
     }
@@ -75,8 +62,8 @@ void DustbinTrigger::onTriggerContact(sh::Collider& other) {
     item.setParent(object());
     item.setLocalPosition(kDropSpot);
 
-    if (const auto target = hopTarget(engine().activeSceneName()))
-        sh::tween::localJump(item, *target, kHopPower, 1, kHopSeconds)
+    if (hops)
+        sh::tween::localJump(item, hopTo, kHopPower, 1, kHopSeconds)
             .ease(sh::Ease::Linear)
             .onComplete([&engine = engine()] { playBinSound(engine); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "mechanics/drag_notifications.h"
@@ -24,13 +25,6 @@ bool touchable(sh::ObjectRef o) {
         const auto* collider2d = dynamic_cast<const sh::Collider2D*>(c.get());
         if ((collider || collider2d) && c->enabled()) return true;
     }
-    return false;
-}
-
-bool draggable(sh::ObjectRef o) {
-    for (const auto& c : o.components())
-        if (dynamic_cast<const DragNotifications*>(c.get()) && c->enabled() && !c->destroyQueued())
-            return true;
     return false;
 }
 
@@ -75,23 +69,63 @@ sh::ObjectRef placeOf(sh::Engine& engine, sh::ObjectRef item) {
     return std::abs(d.x) < kAtHome && std::abs(d.y) < kAtHome ? sh::ObjectRef{} : place;
 }
 
-}  // namespace
-
-HintTarget findHintTarget(sh::Engine& engine, const std::vector<sh::ObjectRef>& ignore) {
+std::optional<Walk> walkScene(sh::Engine& engine, const std::vector<sh::ObjectRef>& ignore) {
     const sh::Camera* camera = sh::Camera::main(engine);
-    if (!camera) return {};
+    if (!camera) return std::nullopt;
     Walk walk{camera, ignore, {}, {}, {}};
     for (const sh::ObjectRef& root : engine.roots()) walk.visit(root);
+    return walk;
+}
 
+std::vector<HintTarget> targetsOf(sh::Engine& engine, const Walk& walk, bool all) {
+    std::vector<HintTarget> targets;
+    const auto add = [&](HintTarget t) {
+        if (std::find_if(targets.begin(), targets.end(), [&](const HintTarget& o) {
+                return o.object == t.object;
+            }) == targets.end())
+            targets.push_back(t);
+        return !all;
+    };
     for (const sh::ObjectRef& o : walk.dragged)
         if (const sh::ObjectRef place = placeOf(engine, o))
-            return {HintTarget::Kind::Carry, o, place};
+            if (add({HintTarget::Kind::Carry, o, place})) return targets;
     if (walk.dustbin)
         for (const sh::ObjectRef& o : walk.dragged)
-            if (o.compareTag("Waste")) return {HintTarget::Kind::Carry, o, walk.dustbin};
-    if (!walk.dragged.empty()) return {HintTarget::Kind::Point, walk.dragged.front(), {}};
-    if (!walk.buttons.empty()) return {HintTarget::Kind::Point, walk.buttons.front(), {}};
-    return {};
+            if (o.compareTag("Waste"))
+                if (add({HintTarget::Kind::Carry, o, walk.dustbin})) return targets;
+    for (const sh::ObjectRef& o : walk.dragged)
+        if (add({HintTarget::Kind::Point, o, {}})) return targets;
+    for (const sh::ObjectRef& o : walk.buttons)
+        if (add({HintTarget::Kind::Point, o, {}})) return targets;
+    return targets;
+}
+
+}  // namespace
+
+bool draggable(sh::ObjectRef o) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<const DragNotifications*>(c.get()) && c->enabled() && !c->destroyQueued())
+            return true;
+    return false;
+}
+
+HintTarget findHintTarget(sh::Engine& engine, const std::vector<sh::ObjectRef>& ignore) {
+    const auto walk = walkScene(engine, ignore);
+    if (!walk) return {};
+    const auto targets = targetsOf(engine, *walk, false);
+    return targets.empty() ? HintTarget{} : targets.front();
+}
+
+std::vector<HintTarget> findHintTargets(sh::Engine& engine) {
+    const auto walk = walkScene(engine, {});
+    return walk ? targetsOf(engine, *walk, true) : std::vector<HintTarget>{};
+}
+
+sh::ObjectRef carryPlace(sh::Engine& engine, sh::ObjectRef item) {
+    if (const sh::ObjectRef place = placeOf(engine, item)) return place;
+    if (!item.compareTag("Waste")) return {};
+    const auto walk = walkScene(engine, {});
+    return walk ? walk->dustbin : sh::ObjectRef{};
 }
 
 }  // namespace game

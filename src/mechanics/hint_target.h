@@ -24,4 +24,15 @@ struct HintTarget {
 // The first move in scene order of the most preferred kind; an empty object when there is none.
 HintTarget findHintTarget(sh::Engine& engine, const std::vector<sh::ObjectRef>& ignore);
 
+// Every move the scene offers now, in the hint's order: the items to carry (each with its place),
+// the waste, the other draggables, then the live buttons.
+std::vector<HintTarget> findHintTargets(sh::Engine& engine);
+
+// Where `item` is carried to: its silhouette while it lies away from it, or the dustbin for
+// waste; none for a tool or a bowl.
+sh::ObjectRef carryPlace(sh::Engine& engine, sh::ObjectRef item);
+
+// Whether `o` has a live drag component.
+bool draggable(sh::ObjectRef o);
+
 }  // namespace game

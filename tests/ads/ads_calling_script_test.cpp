@@ -17,7 +17,7 @@ class AdPanel : public AdsFixture {
         panelObject = engine.createObject("AdsPanel");
         panel = panelObject.addComponent<AdsCallingScript>();
         panel->successCount = successLabel;
-        panel->failCOunt = failLabel;
+        panel->failCount = failLabel;
         engine.step(kFrame);
     }
     void press(const char* handler) { engine.callHandler(panelObject, handler); }

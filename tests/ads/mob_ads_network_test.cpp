@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "ads/ad_choice.h"
 #include "ads_fixture.h"
 
 namespace game::test {
@@ -15,13 +16,13 @@ class AdService : public AdsFixture {
     void SetUp() override { useMode(sh::AdFillMode::Fill); }
     MobAdsNetwork& initialised(std::vector<std::string> units = {"int-0", "int-1", "int-2"}) {
         MobAdsNetwork& s = makeService(std::move(units));
-        s.InitializeAds();
+        s.initializeAds();
         runUntil([&] { return s.initialized; });
         return s;
     }
     int successes = 0, failures = 0;
     void showRewarded(MobAdsNetwork& s) {
-        s.ShowRewardedAd([this] { ++successes; }, [this] { ++failures; });
+        s.showRewardedAd([this] { ++successes; }, [this] { ++failures; });
     }
 };
 
@@ -30,9 +31,9 @@ TEST_F(AdService, InterstitialsRotateThroughThreeUnitsOnLoadCloseAndFailure) {
     MobAdsNetwork& s = initialised();
     EXPECT_EQ(requestedUnits(AdKind::Interstitial), (Strings{"int-0"}));
     EXPECT_EQ(s.interstitialCounter, 0);
-    s.LoadInterstitial();
+    s.loadInterstitial();
     runUntil([&] { return s.interstitial()->isLoaded(); });
-    s.ShowInterstitial();
+    s.showInterstitial();
     run(2.1);
     pressClose();
     const double closedAt = engine.clock().realTime;
@@ -42,7 +43,7 @@ TEST_F(AdService, InterstitialsRotateThroughThreeUnitsOnLoadCloseAndFailure) {
     EXPECT_NEAR(sdk->requests().back().realTime, closedAt + kFrame, 1e-9);  // in the same frame
 
     device->network = sh::Reachability::NotReachable;
-    s.LoadInterstitial();
+    s.loadInterstitial();
     const double failingFrom = sdk->requests().back().realTime;
     runUntil([&] { return requestCount(AdKind::Interstitial) == 5; });
     EXPECT_EQ(requestedUnits(AdKind::Interstitial),
@@ -70,16 +71,16 @@ TEST_F(AdService, AnIndexOutsideTheListMovesTheRotationOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.counter) + " / " + std::to_string(c.id));
         s.interstitialCounter = c.counter;
-        s.LoadInterstitial(c.id);
+        s.loadInterstitial(c.id);
         EXPECT_EQ(requestedUnits(AdKind::Interstitial).back(), c.unit);
     }
 }
 
 TEST_F(AdService, AnEmptyUnitListLoadsNothingAndReportsOnce) {
     MobAdsNetwork& s = initialised({});
-    s.LoadInterstitial();
-    s.LoadInterstitial(0);
-    s.ShowInterstitial();
+    s.loadInterstitial();
+    s.loadInterstitial(0);
+    s.showInterstitial();
     run(1);
     EXPECT_EQ(requestCount(AdKind::Interstitial), 0u);
     EXPECT_EQ(logLinesWith("InterstitialIds of MobAdsNetwork on 'AdsService' is empty"), 1u);
@@ -102,7 +103,7 @@ TEST_F(AdService, RewardedSuccessRunsTheSuccessActionAndLoadsANewAd) {
 TEST_F(AdService, RewardedThatFailsToShowRunsTheFailActionAndReloads) {
     MobAdsNetwork& s = initialised();
     runUntil([&] { return s.rewardedAd()->isLoaded() && s.interstitial()->isLoaded(); });
-    s.ShowInterstitial();
+    s.showInterstitial();
     showRewarded(s);
     engine.step(kFrame);
     EXPECT_EQ(failures, 1);
@@ -143,8 +144,8 @@ TEST_F(AdService, BeforeInitialisationShowsDoNothingAndRewardedFailsSilently) {
     engine.step(kFrame);
     const size_t lines = engine.log().lines().size();
     s.showBanner();
-    s.HideBanner();
-    s.ShowInterstitial();
+    s.hideBanner();
+    s.showInterstitial();
     showRewarded(s);
     run(1);
     EXPECT_EQ(failures, 1);
@@ -153,9 +154,56 @@ TEST_F(AdService, BeforeInitialisationShowsDoNothingAndRewardedFailsSilently) {
     EXPECT_EQ(engine.log().lines().size(), lines);
 }
 
+// Ads off by the settings: every call the game makes asks the SDK for nothing, and the corner's
+// switch cannot turn them on.
+TEST_F(AdService, WithAdsOffNothingIsAskedOfTheSdk) {
+    engine.service<AdChoice>().allowed = false;
+    MobAdsNetwork& s = makeService();
+    engine.step(kFrame);
+    const size_t from = engine.log().lines().size();
+    s.initializeAds();
+    s.loadBanner();
+    s.loadInterstitial();
+    s.loadInterstitial(1);
+    s.createAndLoadRewardedAd();
+    s.showBanner();
+    s.showInterstitial();
+    showRewarded(s);
+    switchAds(engine, true);
+    run(10);
+    EXPECT_FALSE(adsOn(engine));
+    EXPECT_FALSE(s.initialized);
+    EXPECT_TRUE(sdk->requests().empty());
+    EXPECT_TRUE(sdk->overlays().empty());
+    EXPECT_EQ(logLinesWith("[ads sdk]", from), 0u);
+    EXPECT_EQ(failures, 1) << "the rewarded caller hears of it";
+}
+
+// The grown-ups' switch mid-run: off drops the banner on screen and what was loaded; on loads
+// them again. The choice is kept for the next launch.
+TEST_F(AdService, TheCornersSwitchDropsEveryAdAndLoadsThemAgain) {
+    MobAdsNetwork& s = initialised();
+    runUntil([&] { return !sdk->overlays().empty() && s.interstitial()->isLoaded(); });
+    switchAds(engine, false);
+    EXPECT_EQ(engine.prefs().get("AdsOff"), 1);
+    EXPECT_TRUE(sdk->overlays().empty());
+    EXPECT_EQ(s.interstitial(), nullptr);
+    const size_t requests = sdk->requests().size();
+    s.loadInterstitial();
+    s.showInterstitial();
+    run(10);
+    EXPECT_EQ(sdk->requests().size(), requests);
+    EXPECT_FALSE(sdk->fullScreenShowing());
+
+    switchAds(engine, true);
+    EXPECT_FALSE(engine.prefs().has("AdsOff"));
+    runUntil([&] { return !sdk->overlays().empty() && s.interstitial()->isLoaded(); });
+    EXPECT_EQ(requestCount(AdKind::Interstitial), 2u);
+}
+
 TEST_F(AdService, InterstitialShownTooEarlyIsNotShownWhenItArrives) {
     MobAdsNetwork& s = initialised();
-    s.ShowInterstitial();
+    s.showInterstitial();
     runUntil([&] { return s.interstitial()->isLoaded(); });
     run(0.5);
     EXPECT_FALSE(sdk->fullScreenShowing());
@@ -166,7 +214,7 @@ TEST_F(AdService, BannerShowsAtTheTopAndHides) {
     runUntil([&] { return !sdk->overlays().empty(); });  // a loaded banner is visible by default
     EXPECT_EQ(sdk->overlays()[0].kind, AdKind::Banner);
     EXPECT_TRUE(engine.log().contains("HandleAdLoaded event received"));
-    s.HideBanner();
+    s.hideBanner();
     EXPECT_TRUE(sdk->overlays().empty());
     s.showBanner();
     EXPECT_EQ(sdk->overlays().size(), 1u);
@@ -182,7 +230,7 @@ TEST_F(AdService, RequestsAskForNonPersonalisedAdsUnlessConsentIsOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.consent ? std::to_string(*c.consent) : "absent");
         if (c.consent) engine.prefs().set("ConsentSet", *c.consent);
-        const sh::AdRequest r = s.CreateAdRequest();
+        const sh::AdRequest r = s.createAdRequest();
         EXPECT_EQ(r.hasExtra("npa"), c.npa);
         if (c.npa) {
             EXPECT_EQ(r.extras.at("npa"), "1");
@@ -198,9 +246,9 @@ TEST_F(AdService, ConsentChangedAfterInitialisationReachesRequestsButNotThePartn
     MobAdsNetwork& s = initialised();
     EXPECT_TRUE(sdk->requests().back().request.hasExtra("npa"));
     engine.prefs().set("ConsentSet", 1);
-    s.InitializeAds();  // already initialised: nothing
+    s.initializeAds();  // already initialised: nothing
     run(1);
-    s.LoadInterstitial();
+    s.loadInterstitial();
     EXPECT_FALSE(sdk->requests().back().request.hasExtra("npa"));
     EXPECT_EQ(sdk->mediationConsent(), false);
     EXPECT_EQ(engine.log().count("[ads sdk] initialize"), 1u);
@@ -209,9 +257,9 @@ TEST_F(AdService, ConsentChangedAfterInitialisationReachesRequestsButNotThePartn
 TEST_F(AdService, SecondInitialisationBeforeTheAnswerTakesTheNewConsentAndCompletesTwice) {
     useMode(sh::AdFillMode::Offline);
     MobAdsNetwork& s = makeService();
-    s.InitializeAds();
+    s.initializeAds();
     engine.prefs().set("ConsentSet", 1);
-    s.InitializeAds();
+    s.initializeAds();
     EXPECT_EQ(sdk->mediationConsent(), true);
     run(10);
     EXPECT_EQ(engine.log().count("[ads sdk] initialization complete"), 2u);
@@ -234,7 +282,7 @@ TEST_F(AdService, TheSecondServiceIsDestroyedAsItIsCreated) {
     MobAdsNetwork* first = MobAdsNetwork::instance(engine).get();
     ASSERT_NE(first, nullptr);
     first->InterstitialIds = {"int-0"};
-    first->InitializeAds();
+    first->initializeAds();
     run(2);
     sh::BannerAd* banner = first->bannerView();
     ASSERT_NE(banner, nullptr);
@@ -253,7 +301,7 @@ TEST_F(AdService, CreationReportsThePackageNameUnlessAlreadyInitialised) {
     engine.step(kFrame);
     EXPECT_EQ(engine.log().errorCount(), 1u);
     EXPECT_EQ(engine.log().lines().back().text, "Enter a valid package name in inspector view!");
-    unnamed.InitializeAds();
+    unnamed.initializeAds();
     run(1);
     const size_t lines = engine.log().lines().size();
     makeService();  // destroyed at once, and the instance is initialised anyway
@@ -264,7 +312,7 @@ TEST_F(AdService, CreationReportsThePackageNameUnlessAlreadyInitialised) {
 TEST_F(AdService, OfflineRetriesAtTheSdkPaceWithoutSpinning) {
     useMode(sh::AdFillMode::Offline);
     MobAdsNetwork& s = makeService();
-    s.InitializeAds();
+    s.initializeAds();
     const uint64_t frames = engine.clock().frame;
     run(60);
     EXPECT_EQ(engine.clock().frame - frames, 3600u);
@@ -298,7 +346,7 @@ TEST_F(AdService, RateUsOpensTheStorePageWithThePackageAsAQueryValue) {
 
 TEST_F(AdService, EventsForAServiceThatIsGoneAreLoggedFaults) {
     MobAdsNetwork& s = makeService();
-    s.InitializeAds();
+    s.initializeAds();
     s.object().destroy();
     run(1);
     EXPECT_EQ(logLinesWith("scene fault: ad event on missing MobAdsNetwork"), 1u);

@@ -31,9 +31,68 @@ TEST(ConfigFile, TheUserFileOverridesTheSystemOneAndFaultyLinesAreNamedAndLeftOu
     EXPECT_EQ(o.fullscreen, true);
     EXPECT_FALSE(o.sound) << "a value that is not yes or no changes nothing";
     ASSERT_EQ(faults.size(), 3u);
-    EXPECT_EQ(faults[0], user + ":2: unknown key 'volume' (fullscreen, noquit, nosound)");
+    EXPECT_EQ(faults[0], user +
+                             ":2: unknown key 'volume' (fullscreen, noquit, nosound, taps, "
+                             "gentle, calm, switch, ads)");
     EXPECT_EQ(faults[1], user + ":3: expected key = value");
     EXPECT_EQ(faults[2], user + ":4: nosound is yes or no");
+}
+
+// Parents write booleans as they are used to: any case of yes/no, true/false, on/off, 1/0.
+TEST(ConfigFile, BooleansAreReadInAnyCaseAndAdsAreOnOrOff) {
+    const ScratchDir scratch;
+    struct Case {
+        const char* line;
+        Options expected;
+    };
+    const Case cases[] = {
+        {"fullscreen = Yes", {.fullscreen = true}},
+        {"fullscreen = TRUE", {.fullscreen = true}},
+        {"noquit = On", {.noquit = true}},
+        {"nosound = YES", {.sound = false}},
+        {"nosound = False", {.sound = true}},
+        {"ads = off", {.ads = false}},
+        {"ads = OFF", {.ads = false}},
+        {"ads = on", {.ads = true}},
+        {"ads = No", {.ads = false}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = scratch / "case.conf";
+        std::ofstream(file) << c.line << "\n";
+        Options o;
+        EXPECT_TRUE(readConfigFile(file, o).empty()) << c.line;
+        EXPECT_EQ(o.fullscreen, c.expected.fullscreen) << c.line;
+        EXPECT_EQ(o.noquit, c.expected.noquit) << c.line;
+        EXPECT_EQ(o.sound, c.expected.sound) << c.line;
+        EXPECT_EQ(o.ads, c.expected.ads) << c.line;
+    }
+    const std::string file = scratch / "bad.conf";
+    std::ofstream(file) << "ads = some\n";
+    Options o;
+    EXPECT_EQ(readConfigFile(file, o), std::vector<std::string>{file + ":1: ads is on or off"});
+    EXPECT_FALSE(o.ads.has_value());
+}
+
+TEST(ConfigFile, ThePlayModesAreYesOrNoAndTheSwitchIsNoOrSeconds) {
+    const ScratchDir scratch;
+    const std::string file = scratch / "modes.conf";
+    std::ofstream(file) << "taps = yes\n"
+                           "gentle = no\n"
+                           "calm = on\n"
+                           "switch = 2\n"
+                           "switch = 7\n"
+                           "switch = yes\n";
+    Options o;
+    const auto faults = readConfigFile(file, o);
+    EXPECT_EQ(o.playModes.taps, true);
+    EXPECT_EQ(o.playModes.gentle, false) << "said no: off for the run, whatever is stored";
+    EXPECT_EQ(o.playModes.calm, true);
+    EXPECT_EQ(o.playModes.switchSeconds, 2) << "the faulty lines change nothing";
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0], file + ":5: switch is no or 1 to 5 seconds");
+    std::ofstream(file) << "switch = off\n";
+    EXPECT_TRUE(readConfigFile(file, o).empty());
+    EXPECT_EQ(o.playModes.switchSeconds, 0);
 }
 
 TEST(ConfigFile, AMissingFileIsNoFaultAndAFolderIsLeftOut) {

@@ -11,7 +11,7 @@
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
 #include "platform/script/script.h"
-#include "rooms/bedroom/bedroom_drag.h"
+#include "rooms/common/item_drag.h"
 
 namespace {
 
@@ -37,9 +37,7 @@ class BedroomGates : public ::testing::Test {
         sh::script::playHeadless(engine, player, 60 * 120);
         ASSERT_FALSE(player.failed()) << player.failure();
     }
-    static bool draggable(sh::ObjectRef o) {
-        return o.getComponent<game::BedroomDrag>() != nullptr;
-    }
+    static bool draggable(sh::ObjectRef o) { return o.getComponent<game::ItemDrag>() != nullptr; }
 
     sh::Engine engine;
 };

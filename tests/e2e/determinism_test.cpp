@@ -76,7 +76,7 @@ TEST_P(Determinism, SameSeedAndScriptGiveTheSameLogAndScenes) {
         ASSERT_TRUE(first.scenes[i] == second.scenes[i]) << "scene at frame " << 30 * (i + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoom, Determinism, ::testing::ValuesIn(e2e::kRoomPlays),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryRoom, Determinism, ::testing::ValuesIn(e2e::roomPlays()),
+                         [](const auto& p) { return p.param.name; });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "flow/voice_language.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
+#include "platform/engine/sprite_renderer.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -96,26 +97,54 @@ TEST(House, ACleanedRoomSparklesAfterARestartUntilAGrownUpStartsAfresh) {
     EXPECT_EQ(afterwards.errors(), 0u);
 }
 
-TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndThreeRoomsAreNot) {
+// The corner's ads switch: off at once and for the next launch, which asks for no ad at all.
+TEST(House, AGrownUpSwitchesTheAdsOffInTheCornerForThisAndLaterLaunches) {
     const ScratchDir scratch;
     const std::string prefs = scratch / "settings.json";
-    std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1})";
     {
-        Launch three(prefs, "Selection");
-        EXPECT_TRUE(
-            three.play("wait 0.5s\nexpect active kitchenSparkle\n"
-                       "expect inactive livingSparkle\nexpect no log \"house clean\"\n"
-                       "expect no sound house\n"));
+        Launch grownUp(prefs, "MainMenu");
+        grownUp.openParentsArea();
+        auto* picture = grownUp.engine->find("adsSwitch").getComponent<sh::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->sprite, "ui/switch_on");
+        ASSERT_TRUE(
+            grownUp.play("tap adsSwitch\nwait until log \"ads switched off\" within 1s\n"
+                         "expect key AdsOff = 1\n"));
+        EXPECT_EQ(picture->sprite, "ui/switch_off");
+        EXPECT_EQ(grownUp.errors(), 0u);
     }
+    Launch later(prefs, "MainMenu");
+    const size_t from = later.engine->log().lines().size();
+    ASSERT_TRUE(
+        later.play("wait 1.5s\ntap playButton\nwait until scene Selection within 3s\n"
+                   "tap bedroomButton\nwait until scene Loading within 3s\n"
+                   "wait 4s\nexpect active loading\n"));
+    for (size_t i = from; i < later.engine->log().lines().size(); ++i)
+        EXPECT_EQ(later.engine->log().lines()[i].text.find("[ads sdk] request"), std::string::npos)
+            << later.engine->log().lines()[i].text;
+}
+
+TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndFourRoomsAreNot) {
+    const ScratchDir scratch;
+    const std::string prefs = scratch / "settings.json";
     std::ofstream(prefs)
         << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1, "CleanLiving": 1})";
-    Launch four(prefs, "Selection");
+    {
+        Launch four(prefs, "Selection");
+        EXPECT_TRUE(
+            four.play("wait 0.5s\nexpect active livingSparkle\n"
+                      "expect inactive bathroomSparkle\nexpect no log \"house clean\"\n"
+                      "expect no sound house\n"));
+    }
+    std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1,)"
+                         << R"( "CleanLiving": 1, "CleanBathroom": 1})";
+    Launch five(prefs, "Selection");
     EXPECT_TRUE(
-        four.play("wait until log \"house clean\" within 1s\n"
+        five.play("wait until log \"house clean\" within 1s\n"
                   "expect sound stars\n"
                   "expect sound en/house\n"
-                  "expect active livingSparkle\n"));
-    EXPECT_EQ(four.errors(), 0u);
+                  "expect active bathroomSparkle\n"));
+    EXPECT_EQ(five.errors(), 0u);
 }
 
 struct Speaker {
@@ -141,8 +170,8 @@ TEST_P(Voices, ThePraiseAndTheHouseSpeakTheSystemsLanguage) {
                 EXPECT_EQ(start.asset, std::string(s.language) + "/" + start.clip);
             }
         EXPECT_GE(voices, 1u);
-        for (const std::string_view scene : game::kRoomScenes)
-            room.engine->prefs().set(game::cleanRoomKey(scene), 1);
+        for (const game::Room& r : game::rooms(*room.engine))
+            room.engine->prefs().set(r.cleanKey, 1);
     }
     Launch selection(prefs, "Selection", "en_US.UTF-8");  // the stored choice wins now
     EXPECT_TRUE(selection.play("wait until sound " + house + " within 1s\n"));
@@ -175,8 +204,8 @@ TEST(House, TheProgramSpeaksTheLanguageThatLangNames) {
         SCOPED_TRACE(lang);
         const ScratchDir scratch;
         const std::string prefs = scratch / "settings.json", script = scratch / "house.play";
-        std::ofstream(prefs)
-            << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1, "CleanLiving": 1})";
+        std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1,)"
+                             << R"( "CleanLiving": 1, "CleanBathroom": 1})";
         std::ofstream(script) << "wait until sound " << house
                               << " within 2s\nexpect no sound en/house\n";
         const std::string command =

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,8 +63,23 @@ TEST_P(Rooms, SilentThroughoutWithTheSoundSettingOff) {
     playRoom(GetParam(), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoOrdersEach, Rooms, ::testing::ValuesIn(e2e::kRoomPlays),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(TwoOrdersEach, Rooms, ::testing::ValuesIn(e2e::roomPlays()),
+                         [](const auto& p) { return p.param.name; });
+
+// A room of the list without its plays would go unplayed.
+TEST(RoomPlays, EveryRoomOfTheListIsPlayedInTwoOrders) {
+    std::ifstream in(SPARKLE_ASSETS_DIR "/scenes/scenes.json");
+    std::vector<std::string> faults;
+    const auto rooms = game::readRooms(nlohmann::json::parse(in, nullptr, false), faults);
+    EXPECT_TRUE(faults.empty());
+    ASSERT_FALSE(rooms.empty());
+    for (const game::Room& room : rooms) {
+        const auto plays =
+            std::count_if(e2e::roomPlays().begin(), e2e::roomPlays().end(),
+                          [&](const e2e::RoomPlay& p) { return p.scene == room.scene; });
+        EXPECT_GE(plays, 2) << room.scene;
+    }
+}
 
 // A room's task buttons and the stage script of each.
 struct RoomTasks {
@@ -200,7 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Living",
             "living",
             {"start"},
-            {{"sofa-button", "sofa"}, {"tv-table-button", "tv"}, {"window-button", "window"}}}),
-    [](const auto& p) { return std::string(p.param.name); });
+            {{"sofa-button", "sofa"}, {"tv-table-button", "tv"}, {"window-button", "window"}}},
+        RoomTasks{
+            "Bathroom",
+            "Bathroom",
+            "bathroom",
+            {"start"},
+            {{"tub-button", "tub"}, {"basin-button", "basin"}, {"laundry-button", "laundry"}}}),
+    [](const auto& p) { return p.param.name; });
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(ConsentTest, TheConsentPanelOpensOnlyBehindTheGate) {
     run(0.1);
     tap(engine.find("tile" + std::to_string(rightTile() % 3 + 1)));
     EXPECT_FALSE(consent->consentPanel.activeSelf());
-    consent->ShowConsent();
+    run(ParentalGate::kRestSeconds);
     passGate();
     EXPECT_TRUE(consent->consentPanel.activeSelf());
 }

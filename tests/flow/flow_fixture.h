@@ -1,7 +1,7 @@
 #pragma once
-// The game's shell built in code: front menu, room selection, loading screen and four empty
-// rooms, with a simulated ad SDK and a recorded device. Buttons are real SpriteButtons, tapped
-// through the engine's input as a finger would.
+// The game's shell built in code: front menu, room selection, loading screen and an empty scene
+// for each room of the game's room list, with a simulated ad SDK and a recorded device. Buttons
+// are real SpriteButtons, tapped through the engine's input as a finger would.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "flow/loading_screen.h"
 #include "flow/main_menu.h"
 #include "flow/parental_gate.h"
+#include "flow/room_list.h"
 #include "flow/room_selection.h"
 #include "flow/settings_panel.h"
 #include "mechanics/sprite_button.h"
@@ -52,8 +53,9 @@ class FlowFixture : public ::testing::Test {
         engine.registerScene({"MainMenu", "", [this](sh::Engine&) { buildMenu(); }});
         engine.registerScene({"Selection", "", [this](sh::Engine&) { buildSelection(); }});
         engine.registerScene({"Loading", "", [this](sh::Engine&) { buildLoading(); }});
-        for (const char* room : {"Bedroom", "Study", "Kitchen", "Living"})
-            engine.registerScene({room, "", [this, room](sh::Engine&) { scene(room); }});
+        for (const Room& room : rooms(engine))
+            engine.registerScene(
+                {room.scene, "", [this, name = room.scene](sh::Engine&) { scene(name); }});
     }
 
     // --- driving -----------------------------------------------------------------------------
@@ -215,12 +217,13 @@ class FlowFixture : public ::testing::Test {
     void buildSelection() {
         sh::ObjectRef host = scene("Selection");
         host.addComponent<RoomSelection>();
-        std::vector<sh::ObjectRef> rooms;
-        for (int32_t r = 1; r <= 4; ++r)
-            rooms.push_back(
-                button("room" + std::to_string(r), {3.0f * float(r) - 7.5f, 0, 0}, host, "sel", r));
+        std::vector<sh::ObjectRef> cards;
+        for (const Room& room : rooms(engine))
+            cards.push_back(button("room" + std::to_string(room.number),
+                                   {3.0f * float(room.number) - 7.5f, 0, 0}, host, "sel",
+                                   room.number));
         settingsCorner(soundPictureInScene);
-        exitDialog(rooms);
+        exitDialog(cards);
     }
     void buildLoading() {
         sh::ObjectRef host = scene("Loading");

@@ -1,6 +1,7 @@
 #include "flow/loading_screen.h"
 
 #include "flow/game_manager.h"
+#include "flow/room_list.h"
 #include "flow_fixture.h"
 
 namespace game::test {
@@ -61,9 +62,12 @@ TEST_F(LoadingTest, WithoutNetworkTheOtherPictureShowsAndTheAdCallsAreMadeAllThe
 }
 
 TEST_F(LoadingTest, NextOpensTheRoomByNumberAndIgnoresAnyOther) {
-    const std::vector<std::pair<int32_t, std::string>> cases = {
-        {1, "Bedroom"}, {2, "Study"},   {3, "Kitchen"}, {4, "Living"},
-        {0, "Loading"}, {5, "Loading"}, {-1, "Loading"}};
+    const int32_t count = int32_t(rooms(engine).size());
+    ASSERT_GE(count, 4);
+    std::vector<std::pair<int32_t, std::string>> cases = {
+        {1, "Bedroom"}, {2, "Study"},           {3, "Kitchen"}, {4, "Living"},
+        {0, "Loading"}, {count + 1, "Loading"}, {-1, "Loading"}};
+    for (const Room& room : rooms(engine)) cases.emplace_back(room.number, room.scene);
     for (const auto& [room, expected] : cases) {
         start("Loading");
         GameManager::Instance(engine).selectionButtons = room;

@@ -101,15 +101,14 @@ TEST_P(LinkBehindGate, WrongAnswerOpensNothingAndTheRightOneOpensTheConfiguredLi
     run(0.1);
     ASSERT_TRUE(engine.find("gate").activeSelf());
     tap(engine.find("tile" + std::to_string(rightTile() % 3 + 1)));
-    EXPECT_FALSE(engine.find("gate").activeSelf()) << "a wrong answer closes the gate";
+    EXPECT_TRUE(gate().resting()) << "a wrong answer rests the tiles";
     EXPECT_TRUE(device.openedUrls.empty());
 
-    engine.callHandler(menu, GetParam().handler);
-    run(0.1);
     tap(engine.find("gateClose"));
     EXPECT_FALSE(engine.find("gate").activeSelf());
     EXPECT_TRUE(device.openedUrls.empty());
 
+    run(ParentalGate::kRestSeconds);
     engine.callHandler(menu, GetParam().handler);
     run(0.1);
     for (int round = 0; round < ParentalGate::kRounds; ++round) {

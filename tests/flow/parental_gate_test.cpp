@@ -1,6 +1,12 @@
 #include "flow/parental_gate.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <iostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "flow_fixture.h"
 
@@ -33,11 +39,6 @@ TEST_F(ParentalGateTest, ShowsAProductInDigitsAndThreeDifferentAnswersOfWhichOne
             EXPECT_EQ(shownOnTile(t), g.answerOn(t)) << "the pictures show the answer";
             shown.insert(shownOnTile(t));
             right += shownOnTile(t) == g.first() * g.second();
-            // A wrong answer is a neighbour in the times table, as plausible to a child.
-            if (shownOnTile(t) != g.right()) {
-                EXPECT_TRUE(shownOnTile(t) % g.first() == 0 || shownOnTile(t) % g.second() == 0)
-                    << shownOnTile(t) << " for " << g.first() << " x " << g.second();
-            }
         }
         EXPECT_EQ(shown.size(), 3u);
         EXPECT_EQ(right, 1);
@@ -48,17 +49,10 @@ TEST_F(ParentalGateTest, ShowsAProductInDigitsAndThreeDifferentAnswersOfWhichOne
     EXPECT_EQ(rightTiles.size(), 3u) << "the right answer is not always on the same tile";
 }
 
-TEST_F(ParentalGateTest, OnlyTheRightAnswerPerformsThePendingActionAndOnlyOnce) {
+TEST_F(ParentalGateTest, OnlyThreeRightAnswersInARowPerformThePendingActionAndOnlyOnce) {
     start("MainMenu");
     ParentalGate& g = gate();
     int opened = 0;
-    g.ask([&] { ++opened; });
-    g.Answer(rightTile() % 3 + 1);
-    EXPECT_EQ(opened, 0);
-    EXPECT_FALSE(g.waiting());
-    g.Answer(rightTile());  // the gate was closed: the dropped action stays dropped
-    EXPECT_EQ(opened, 0);
-
     g.ask([&] { ++opened; });
     for (int round = 1; round < ParentalGate::kRounds; ++round) {
         const std::pair<int, int> sum{g.first(), g.second()};
@@ -70,30 +64,128 @@ TEST_F(ParentalGateTest, OnlyTheRightAnswerPerformsThePendingActionAndOnlyOnce) 
     g.Answer(rightTile());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(engine.find("gate").activeSelf());
+    g.Answer(rightTile());  // the gate is closed: nothing more to perform
+    EXPECT_EQ(opened, 1);
 
-    g.ask([&] { ++opened; });  // a wrong answer late in the row starts again from nothing
-    g.Answer(rightTile());
-    g.Answer(rightTile() % 3 + 1);
-    EXPECT_FALSE(g.waiting());
     g.ask([&] { ++opened; });
-    EXPECT_EQ(g.rightInARow(), 0);
+    g.Close();
+    g.Answer(rightTile());
+    EXPECT_FALSE(g.waiting()) << "the close button drops the action";
     EXPECT_EQ(opened, 1);
 }
 
-// A child tapping the tiles at random, opening the gate again after every failure.
-TEST_F(ParentalGateTest, RandomTapsGetThroughAboutOnceInTwentySevenTries) {
+// After a wrong answer the tiles rest, dimmed, and ignore every tap, the right one too; then the
+// row starts again from nothing with a new product. Closing and opening does not end the rest.
+TEST_F(ParentalGateTest, AWrongAnswerRestsTheTilesThenStartsTheRowAgain) {
     start("MainMenu");
     ParentalGate& g = gate();
-    int passed = 0;
-    constexpr int kTries = 5400;
-    for (int i = 0; i < kTries; ++i) {
+    int opened = 0;
+    g.ask([&] { ++opened; });
+    g.Answer(rightTile());
+    const int32_t right = rightTile();
+    const int shown = g.answerOn(right);
+    g.Answer(right % 3 + 1);
+    EXPECT_TRUE(g.waiting()) << "the gate stays open for the grown-up";
+    EXPECT_TRUE(g.resting());
+    EXPECT_EQ(g.rightInARow(), 0);
+    EXPECT_NE(engine.find("tile1").findChild("ones").getComponent<sh::SpriteRenderer>()->color,
+              (sh::Color{1, 1, 1, 1}));
+    run(1);
+    g.Close();
+    g.ask([&] { ++opened; });
+    for (int i = 0; i < 3 * ParentalGate::kRounds; ++i) g.Answer(right);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(g.answerOn(right), shown) << "the tiles keep their numbers while they rest";
+
+    run(ParentalGate::kRestSeconds - 1);
+    EXPECT_FALSE(g.resting());
+    EXPECT_EQ(engine.find("tile1").findChild("ones").getComponent<sh::SpriteRenderer>()->color,
+              (sh::Color{1, 1, 1, 1}));
+    for (int round = 0; round < ParentalGate::kRounds; ++round) g.Answer(rightTile());
+    EXPECT_EQ(opened, 1);
+}
+
+// What a child who cannot multiply might do, round after round: one of these rules, the gate
+// open again after every failure. The three answers are taken from the same times table and the
+// right one is any of them, so no rule beats random taps; answers that are the right one's
+// neighbours in the table made "the middle one" right three times in four.
+struct Strategy {
+    std::string name;
+    std::function<int32_t(const std::array<int, 3>& shown, const ParentalGate& g, sh::Random&)>
+        pick;
+};
+
+std::vector<Strategy> strategies() {
+    const auto byRank = [](int rank) {
+        return [rank](const std::array<int, 3>& shown, const ParentalGate&, sh::Random&) {
+            std::array<int32_t, 3> order{1, 2, 3};
+            std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+                return shown[size_t(a - 1)] < shown[size_t(b - 1)];
+            });
+            return order[size_t(rank)];
+        };
+    };
+    const auto withDigit = [](const std::array<int, 3>& shown, int digit) {
+        for (int32_t t = 1; t <= 3; ++t)
+            if (shown[size_t(t - 1)] % 10 == digit || shown[size_t(t - 1)] / 10 == digit) return t;
+        return int32_t{1};
+    };
+    std::vector<Strategy> list{
+        {"random taps", [](const auto&, const auto&, sh::Random& r) { return r.range(1, 3); }},
+        {"the smallest", byRank(0)},
+        {"the middle one", byRank(1)},
+        {"the largest", byRank(2)},
+        {"a digit of the two factors",
+         [withDigit](const std::array<int, 3>& shown, const ParentalGate& g, sh::Random&) {
+             const int32_t t = withDigit(shown, g.first());
+             return t != 1 || shown[0] % 10 == g.first() || shown[0] / 10 == g.first()
+                        ? t
+                        : withDigit(shown, g.second());
+         }},
+    };
+    for (int32_t tile = 1; tile <= 3; ++tile)
+        list.push_back({"always tile " + std::to_string(tile),
+                        [tile](const auto&, const auto&, sh::Random&) { return tile; }});
+    for (int digit = 0; digit <= 9; ++digit)
+        list.push_back({"a number with a " + std::to_string(digit),
+                        [withDigit, digit](const std::array<int, 3>& shown, const ParentalGate&,
+                                           sh::Random&) { return withDigit(shown, digit); }});
+    return list;
+}
+
+TEST_F(ParentalGateTest, NoWayOfTappingWithoutMultiplyingBeatsRandomTaps) {
+    start("MainMenu");
+    ParentalGate& g = gate();
+    sh::Random chooser(23);  // the child's own choices, apart from the gate's draws
+    constexpr int kGates = 40000;
+    std::cout << "| way of tapping | right per round | rows passed of " << kGates << " |\n"
+              << "|---|---|---|\n";
+    for (const Strategy& s : strategies()) {
+        int passed = 0, rows = 0, rounds = 0, rightRounds = 0;
         g.ask([&] { ++passed; });
-        while (g.waiting()) g.Answer(engine.random().range(1, ParentalGate::kTiles));
+        while (rows < kGates) {
+            const std::array<int, 3> shown{g.answerOn(1), g.answerOn(2), g.answerOn(3)};
+            const int32_t tile = s.pick(shown, g, chooser);
+            const bool isRight = g.answerOn(tile) == g.right();
+            ++rounds;
+            rightRounds += isRight;
+            const int before = passed;
+            g.Answer(tile);
+            if (passed != before) {
+                ++rows;
+                g.ask([&] { ++passed; });
+            } else if (!isRight) {
+                ++rows;
+                engine.step(ParentalGate::kRestSeconds);  // the rest, then a new row
+            }
+        }
+        g.Close();
+        const double perRound = double(rightRounds) / rounds, perGate = double(passed) / rows;
+        std::cout << "| " << s.name << " | " << perRound * 100 << " % | " << passed << " ("
+                  << perGate * 100 << " %) |\n";
+        EXPECT_LT(perRound, 0.35) << s.name;
+        EXPECT_LE(perGate, 0.04) << s.name << ": 1 in 27 is 3.7 %";
     }
-    RecordProperty("passed", passed);  // the figure, in --gtest_output=xml
-    // 1/27 is 200 of 5400; the bounds are about five standard deviations either side.
-    EXPECT_GT(passed, 130);
-    EXPECT_LT(passed, 270);
 }
 
 TEST_F(ParentalGateTest, AnAnswerTileOutsideOneToThreeIsAScenesFault) {

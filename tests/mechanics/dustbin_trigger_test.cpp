@@ -41,6 +41,15 @@ struct BinSounds : sh::AudioDevice {
     void setPaused(bool) override {}
 };
 
+// A bin's fields as its scene sets them.
+struct BinFields {
+    bool takesDrag = false;
+    bool hops = false;
+    sh::Vec3 hopTo;
+};
+// The bedroom's and the study's bin.
+constexpr BinFields kSwallows{.takesDrag = true, .hops = true, .hopTo = {-0.19f, 0, 0}};
+
 class Dustbin : public ::testing::Test {
   protected:
     Dustbin() : engine({.echoLog = false}) {
@@ -49,16 +58,20 @@ class Dustbin : public ::testing::Test {
     }
     ~Dustbin() override { engine.service<sh::AudioSystem>().attachDevice(nullptr); }
 
-    // A room named `scene` with a bin trigger named `binName` at (3, -1.6).
-    void room(const std::string& scene, const std::string& binName = "dustbin") {
+    // A room with a bin trigger named `binName` at (3, -1.6), set as `like` is.
+    void room(BinFields like = kSwallows, const std::string& binName = "dustbin") {
+        const std::string scene = "Room" + std::to_string(engine.scenes().size());
         engine.registerScene(
-            {scene, "", [this, binName](sh::Engine& e) {
+            {scene, "", [this, like, binName](sh::Engine& e) {
                  bin = e.createObject(binName);
                  bin.setPosition({3, -1.6f, 0});
                  auto* trigger = bin.addComponent<sh::BoxCollider>();
                  trigger->size = {1.5f, 1.8f, 1};
                  trigger->isTrigger = true;
-                 bin.addComponent<DustbinTrigger>();
+                 auto* dustbin = bin.addComponent<DustbinTrigger>();
+                 dustbin->takesDrag = like.takesDrag;
+                 dustbin->hops = like.hops;
+                 dustbin->hopTo = like.hopTo;
                  auto* a = e.createObject("dustbinsound").addComponent<sh::AudioSource>();
                  a->clip = "bin";
                  a->playOnAwake = false;
@@ -85,7 +98,7 @@ class Dustbin : public ::testing::Test {
 };
 
 TEST_F(Dustbin, OnlyWasteLeavesATrace) {
-    room("Bedroom");
+    room();
     const sh::ObjectRef pillow = waste("pillow", {8, 0, 0}, "Items");
     step();
     pillow.setPosition({3, -1.6f, 0});
@@ -97,7 +110,7 @@ TEST_F(Dustbin, OnlyWasteLeavesATrace) {
 }
 
 TEST_F(Dustbin, ATriggerNotNamedDustbinOnlyLogs) {
-    room("Bedroom", "toybox");
+    room(kSwallows, "toybox");
     const sh::ObjectRef can = waste("can", {3, -1.6f, 0});
     step(60);
     EXPECT_EQ(engine.log().count("crack1*******"), 1u);
@@ -107,23 +120,25 @@ TEST_F(Dustbin, ATriggerNotNamedDustbinOnlyLogs) {
     EXPECT_EQ(sounds.started, 0);
 }
 
-TEST_F(Dustbin, SwallowsAndHopsByScene) {
+TEST_F(Dustbin, SwallowsAndHopsAsItsFieldsSay) {
     struct Case {
-        const char* scene;
+        const char* name;
+        bool takesDrag;
         std::optional<sh::Vec3> landing;  // none: no hop, no sound
-        bool keepsDrag;
     };
     const Case cases[] = {
-        {"Bedroom", sh::Vec3{-0.19f, 0, 0}, false},
-        {"Study", sh::Vec3{-0.19f, 0, 0}, false},
-        {"Living", sh::Vec3{-0.19f, -0.13f, 0}, false},
-        {"Kitchen", std::nullopt, true},
+        {"the bedroom's and the study's", true, sh::Vec3{-0.19f, 0, 0}},
+        {"the living room's", true, sh::Vec3{-0.19f, -0.13f, 0}},
+        {"one that only keeps the waste", false, std::nullopt},
+        {"one that takes the drag and holds the waste still", true, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
+        SCOPED_TRACE(c.name);
         sounds.started = 0;
         const size_t logged = engine.log().count("crack1*******");
-        room(c.scene);
+        room({.takesDrag = c.takesDrag,
+              .hops = c.landing.has_value(),
+              .hopTo = c.landing.value_or(sh::Vec3{})});
         const sh::ObjectRef can = waste("can", {6, 0, 0});
         step(2);
         EXPECT_EQ(sh::ptween::count(can), 1);  // pulsing
@@ -137,8 +152,8 @@ TEST_F(Dustbin, SwallowsAndHopsByScene) {
         EXPECT_EQ(sh::ptween::count(can), 0);
         step();
         EXPECT_FALSE(can.getComponent<FakePulse>());
-        EXPECT_EQ(bool(can.getComponent<FakeDrag>()), c.keepsDrag);
-        EXPECT_EQ(bool(can.getComponent<sh::BoxCollider>()), c.keepsDrag);
+        EXPECT_EQ(bool(can.getComponent<FakeDrag>()), !c.takesDrag);
+        EXPECT_EQ(bool(can.getComponent<sh::BoxCollider>()), !c.takesDrag);
 
         step(20);  // mid-hop the item is up in the air
         if (c.landing) {
@@ -148,8 +163,8 @@ TEST_F(Dustbin, SwallowsAndHopsByScene) {
         EXPECT_EQ(can.localPosition(), c.landing.value_or(sh::Vec3{-0.65f, 1.54f, 0}));
         EXPECT_EQ(sounds.started, c.landing ? 1 : 0);
         EXPECT_EQ(engine.log().count("crack1*******"), logged + 1);
-        if (!c.landing) {
-            // The kitchen's item can be taken out and swallowed again.
+        if (!c.takesDrag) {
+            // Waste that keeps its drag can be taken out and swallowed again.
             can.setParent({});
             can.setPosition({6, 0, 0});
             step();
@@ -162,7 +177,7 @@ TEST_F(Dustbin, SwallowsAndHopsByScene) {
 }
 
 TEST_F(Dustbin, EachItemSoundsAtTheEndOfItsOwnHop) {
-    room("Bedroom");
+    room();
     const sh::ObjectRef first = waste("apple", {3, -1.6f, 0});
     step(20);
     const sh::ObjectRef second = waste("paper", {3, -1.6f, 0});

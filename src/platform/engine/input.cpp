@@ -39,6 +39,9 @@ void Input::touchCancelled(int32_t f) {
 void Input::backPressed() {
     queue_.push_back({Kind::Back});
 }
+void Input::keyPressed(Key key) {
+    queue_.push_back({.kind = Kind::KeyDown, .key = key});
+}
 void Input::focusLost() {
     queue_.push_back({Kind::FocusLost});
 }
@@ -56,6 +59,8 @@ Touch* Input::findTouch(int32_t finger) {
 void Input::beginFrame() {
     if (!held_) claimed_ = false;
     wentDown_ = wentUp_ = back_ = false;
+    standIn_.reset();
+    keys_ = 0;
     std::erase_if(touches_, [](const Touch& t) { return isOver(t.phase); });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
     while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
@@ -70,6 +75,11 @@ bool Input::apply(const Event& e) {
         case Kind::Back:
             if (back_) return false;
             back_ = true;
+            return true;
+        case Kind::KeyDown:
+            // The same key twice is two frames' presses; other keys share the frame.
+            if (keyWentDown(e.key)) return false;
+            keys_ |= bit(e.key);
             return true;
         case Kind::FocusLost: {
             const bool began = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {

@@ -10,9 +10,13 @@
 //
 // The first finger down drives the primary pointer, as a mouse would. With multi-touch off only
 // that finger is reported in touches(); other fingers are ignored until they lift.
+//
+// Keys are the few a child plays with: the arrows (or a pad's stick and cross), the act key
+// (Space, Enter, a pad's first button) and any other key, which a switch may be.
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -20,6 +24,14 @@
 namespace sh {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+enum class Key { Left, Right, Up, Down, Act, Other };
+
+// The primary pointer of one frame.
+struct PointerState {
+    Vec2 position;
+    bool wentDown = false, held = false, wentUp = false;
+};
 
 struct Touch {
     int32_t fingerId = 0;
@@ -40,15 +52,25 @@ class Input : public EngineService {
     void touchEnded(int32_t finger, Vec2 screen);
     void touchCancelled(int32_t finger);
     void backPressed();
+    void keyPressed(Key key);
     // The window lost focus: whatever is held is let go (touches as cancelled).
     void focusLost();
     size_t pendingEvents() const { return queue_.size(); }
 
     // --- the state of this frame ---------------------------------------------------------
-    Vec2 pointerPosition() const { return pointer_; }
-    bool pointerWentDown() const { return wentDown_ && !claimed_; }
-    bool pointerHeld() const { return held_ && !claimed_; }
-    bool pointerWentUp() const { return wentUp_ && !claimed_; }
+    Vec2 pointerPosition() const { return standIn_ ? standIn_->position : pointer_; }
+    bool pointerWentDown() const { return standIn_ ? standIn_->wentDown : wentDown_ && !claimed_; }
+    bool pointerHeld() const { return standIn_ ? standIn_->held : held_ && !claimed_; }
+    bool pointerWentUp() const { return standIn_ ? standIn_->wentUp : wentUp_ && !claimed_; }
+    // The finger as the front end fed it this frame, whatever stands in for it.
+    PointerState fingerPointer() const {
+        return {pointer_, wentDown_ && !claimed_, held_ && !claimed_, wentUp_ && !claimed_};
+    }
+    // A layer between the front ends and the game (carrying by taps) stands in for the finger
+    // for the rest of this frame: the pointer reads return `state` instead.
+    void standInForPointer(PointerState state) { standIn_ = state; }
+    bool keyWentDown(Key key) const { return (keys_ & bit(key)) != 0; }
+    bool anyKeyWentDown() const { return keys_ != 0; }
     // An overlay above the game (a full-screen ad) took this press: the game reads no press,
     // hold or release of the pointer until it has been released.
     void claimPointer() { claimed_ = true; }
@@ -72,13 +94,16 @@ class Input : public EngineService {
         TouchEnded,
         TouchCancelled,
         Back,
-        FocusLost
+        FocusLost,
+        KeyDown
     };
     struct Event {
         Kind kind;
         int32_t finger = -1;
         Vec2 position;
+        Key key = Key::Other;
     };
+    static uint32_t bit(Key key) { return 1u << uint32_t(key); }
 
     void beginFrame();
     // Applies the event to this frame; false when it belongs to the next one.
@@ -92,6 +117,8 @@ class Input : public EngineService {
     Vec2 pointer_;
     bool wentDown_ = false, held_ = false, wentUp_ = false, back_ = false;
     bool claimed_ = false;
+    std::optional<PointerState> standIn_;
+    uint32_t keys_ = 0;  // the keys that went down this frame, one bit each
     bool multiTouch_ = true;
     std::vector<Touch> touches_;
     std::vector<int32_t> ignoredFingers_;

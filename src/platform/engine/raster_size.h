@@ -7,8 +7,12 @@
 
 namespace sh {
 
+// Past this a picture is drawn stretched: its pixels would cost memory and time for nothing.
+inline constexpr int kMaxRasterSize = 4096;
+
 inline int rasterSize(float pixels) {
-    const int n = std::clamp(int(std::ceil(pixels)), 1, 4096);
+    if (!(pixels > 1)) return 1;  // NaN too
+    const int n = int(std::ceil(std::min(pixels, float(kMaxRasterSize))));
     if (n <= 16) return n;
     const int step = 1 << (int(std::log2(float(n))) - 3);
     return (n + step - 1) / step * step;

@@ -40,10 +40,18 @@ void FrameDrawer::draw(int outputW, int outputH) {
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect view{int(std::lround(box_.x)), int(std::lround(box_.y)),
                         int(std::lround(box_.width)), int(std::lround(box_.height))};
+    // The bars black and the view its background, each pixel filled once: on the software
+    // renderer a full-screen fill is a large part of the frame.
+    const int below = view.y + view.h, right = view.x + view.w;
+    const SDL_Rect bars[4] = {{0, 0, outputW, view.y},
+                              {0, below, outputW, outputH - below},
+                              {0, view.y, view.x, view.h},
+                              {right, view.y, outputW - right, view.h}};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     SDL_RenderFillRect(renderer_, &view);
     SDL_RenderSetClipRect(renderer_, &view);

@@ -1,7 +1,7 @@
 #pragma once
 // The sound device over SDL2_mixer: each voice of the engine's AudioSystem on a mixer channel.
-// Opening and closing may run on another thread (BackgroundMixer); everything else on the main
-// thread, once open() has returned.
+// Opening (which loads the mixer library, mixer_library.h) and closing may run on another thread
+// (BackgroundMixer); everything else on the main thread, once open() has returned.
 
 #include <string>
 #include <unordered_map>
@@ -15,6 +15,7 @@ struct Mix_Chunk;
 namespace sh {
 
 class Log;
+struct MixerLibrary;
 
 class MixerDevice final : public AudioDevice {
   public:
@@ -38,6 +39,7 @@ class MixerDevice final : public AudioDevice {
 
     SdlLibraries libraries_;  // SDL is not shut down under a device still closing
     Log& log_;
+    const MixerLibrary* mix_ = nullptr;  // set by open()
     bool open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<int> starts_;  // sounds started on each channel; part of the handle

@@ -22,6 +22,9 @@ SdlLibraries::SdlLibraries() {
     const std::lock_guard lock(usersLock());
     if (users++ > 0) return;
     SDL_SetMainReady();
+    // SDL batches only the renderer it picks itself; one named by SDL_RENDER_DRIVER would draw
+    // call by call. The environment's SDL_RENDER_BATCHING still wins.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Init(0);
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();

@@ -144,10 +144,6 @@ SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) c
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (s && !shape && (s->w <= 1 || s->h <= 1)) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
     if (s) disk_.save(svg, w, h, *s);
     return s;
 }
@@ -165,6 +161,7 @@ AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
     if (!made_.empty())
         if (const auto it = made_.find(picture); it != made_.end()) return it->second;
     const int bw = rasterSize(w), bh = rasterSize(h);
+    noteCapped(picture, w, h);
     std::string key = keyOf(picture, bw, bh);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
     SDL_Surface* surface = rasterise(picture, bw, bh);
@@ -183,6 +180,7 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
     for (const Wanted& want : wanted) {
         const int bw = rasterSize(want.w), bh = rasterSize(want.h);
         if (made_.contains(want.picture)) continue;
+        noteCapped(want.picture, want.w, want.h);
         std::string key = keyOf(want.picture, bw, bh);
         if (pictures_.contains(key) || !queued.insert(key).second) continue;
         jobs.push_back({std::move(key), want.picture, bw, bh});
@@ -229,6 +227,14 @@ AtlasPicture TextureCache::store(std::string key, const std::string& picture, SD
     }
     pictures_.emplace(std::move(key), p);
     return p;
+}
+
+void TextureCache::noteCapped(const std::string& picture, float w, float h) {
+    if (w <= float(kMaxRasterSize) && h <= float(kMaxRasterSize)) return;
+    if (capped_.insert(picture).second)
+        log_.warn("sprite '" + picture + "' is drawn " + std::to_string(std::lround(w)) + "x" +
+                  std::to_string(std::lround(h)) + " px: rasterised at most " +
+                  std::to_string(kMaxRasterSize) + " px a side and stretched");
 }
 
 void TextureCache::reportDiskFailure() {

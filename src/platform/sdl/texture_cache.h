@@ -71,6 +71,8 @@ class TextureCache {
     AtlasPicture place(SDL_Surface* s);
     AtlasPicture placeholder();
     void reportDiskFailure();
+    // Warns once per picture drawn larger than it is ever rasterised.
+    void noteCapped(const std::string& picture, float w, float h);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -78,7 +80,7 @@ class TextureCache {
     PictureDiskCache disk_;
     std::unordered_map<std::string, AtlasPicture> pictures_;
     std::unordered_map<std::string, AtlasPicture> made_;
-    std::unordered_set<std::string> reported_;
+    std::unordered_set<std::string> reported_, capped_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> own_;  // pictures too large for a page
     AtlasPicture placeholder_;

@@ -8,6 +8,8 @@
 #include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/engine/regular_file.h"
 #include "platform/sdl/background_mixer.h"
 #include "platform/sdl/frame_drawer.h"
 #include "platform/sdl/graphics_device.h"
@@ -74,14 +76,41 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     drawer_ = std::make_unique<FrameDrawer>(renderer_, engine_, options_.pictureCache);
 }
 
+// The icon is rasterised at a size of our choosing: X refuses one of 2048 px or more, and an SVG's
+// header may claim any size at all.
 void WindowFrontEnd::setIcon() {
     if (options_.iconFile.empty()) return;
-    if (SDL_Surface* icon = IMG_Load(options_.iconFile.c_str())) {
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-    } else {
-        SDL_Log("no window icon: %s", IMG_GetError());
+    constexpr size_t kMaxIconFile = 4 << 20;
+    constexpr int kIconSize = 256;
+    std::string data, why;
+    if (!readRegularFile(options_.iconFile, kMaxIconFile, data, why)) {
+        engine_.log().warn("no window icon: " + options_.iconFile + " " + why);
+        return;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
+    SDL_Surface* icon = nullptr;
+    if (rw && IMG_isSVG(rw))
+        icon = IMG_LoadSizedSVG_RW(rw, kIconSize, kIconSize);
+    else if (rw)
+        icon = IMG_Load_RW(rw, 0);
+    if (rw) SDL_RWclose(rw);
+    if (icon && (icon->w > kIconSize || icon->h > kIconSize)) {
+        SDL_Surface* fit =
+            SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (fit && SDL_BlitScaled(icon, nullptr, fit, nullptr) != 0) {
+            SDL_FreeSurface(fit);
+            fit = nullptr;
+        }
+        SDL_FreeSurface(icon);
+        icon = fit;
+    }
+    if (!icon) {
+        engine_.log().warn("no window icon: " + options_.iconFile + " cannot be read (" +
+                           IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool WindowFrontEnd::fullscreen() const {
@@ -94,7 +123,15 @@ void WindowFrontEnd::toggleFullscreen() {
 }
 
 void WindowFrontEnd::attachSoundWhenOpen() {
-    if (!mixer_ || soundAttached_) return;
+    if (!options_.sound || soundAttached_) return;
+    if (!mixer_) {
+        // The mixer and its libraries load beside the frames once a sound can be heard: after the
+        // first picture, and not while the sound setting is off.
+        if (firstFrame_ != std::chrono::steady_clock::time_point{} &&
+            engine_.service<AudioSystem>().listenerVolume() > 0)
+            mixer_ = std::make_unique<BackgroundMixer>(engine_.log());
+        return;
+    }
     if (MixerDevice* device = mixer_->poll()) {
         engine_.service<AudioSystem>().attachDevice(device);
         soundAttached_ = true;
@@ -247,11 +284,9 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
         drawer_->draw(ow, oh);
         SDL_RenderPresent(renderer_);
         // Opening the sound device takes tens of milliseconds: the first picture comes first, and
-        // the device opens beside the frames that follow.
-        if (firstFrame_ == std::chrono::steady_clock::time_point{}) {
+        // the device opens beside the frames that follow (attachSoundWhenOpen).
+        if (firstFrame_ == std::chrono::steady_clock::time_point{})
             firstFrame_ = std::chrono::steady_clock::now();
-            if (options_.sound) mixer_ = std::make_unique<BackgroundMixer>(engine_.log());
-        }
         if (options_.fixedStep) continue;
         // Vsync paces most displays; the cap holds on fast ones and where vsync is off.
         double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;

@@ -31,7 +31,7 @@ struct WindowOptions {
     int width = 1280;  // the largest first size; a smaller screen gets a window that fits it
     int height = 720;
     bool fullscreen = false;
-    bool sound = true;  // false: no sound device is opened
+    bool sound = true;  // false: no sound device is opened and the mixer is never loaded
     // Benchmarks: every frame steps 1/60 s, without vsync or the 60 fps cap, as fast as it draws.
     bool fixedStep = false;
     // Where rasterised pictures are kept between runs; empty keeps none.
@@ -77,7 +77,8 @@ class WindowFrontEnd {
 
   private:
     void handle(const SDL_Event& e);
-    // The sound device joins the voices in the first frame after it has opened.
+    // Starts opening the sound device once a sound can be heard; it joins the voices in the first
+    // frame after it has opened.
     void attachSoundWhenOpen();
     void setIcon();
     int fingerId(int64_t sdlFinger, bool allocate);

@@ -7,10 +7,11 @@
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
-#include "rooms/bedroom/bedroom_drag.h"
+#include "rooms/bedroom/mirror_tools.h"
 #include "rooms/bedroom/vacuum_cleaner_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/pick_sound.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
@@ -32,7 +33,7 @@ constexpr double kSpraySeconds = 1.5;
 }  // namespace
 
 void Bedroom::handlers(sh::HandlerTable<Bedroom>& h) {
-    h.add("TapFloor", &Bedroom::TapFloor);
+    h.add("TapFloor", &Bedroom::pressTask);
     h.add("cleanerOut", &Bedroom::cleanerOut);
     h.add("next", &Bedroom::next);
 }
@@ -62,9 +63,9 @@ void Bedroom::lookups(sh::Lookups& l) {
 void Bedroom::start() {
     itemsPlaced_ = false;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     allItems_ = sceneObject(engine(), "allitems", "the tidy-up count");
-    makeDraggable<BedroomDrag>(AllItems);
+    makeDraggable<ItemDrag>(AllItems);
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -73,22 +74,22 @@ void Bedroom::start() {
                   .doneLog = "Bedroom cleaning done"},
                  {
                      {.button = "floor_button",
-                      .view = floorClean,
+                      .view = floorView,
                       .tray = {dustbin, kDustbinIn},
-                      .begin = [this] { makeDraggable<BedroomDrag>(Waste); },
+                      .begin = [this] { makeDraggable<ItemDrag>(Waste); },
                       .group = dustbin,
                       .total = kBedroomWaste,
                       .placedLog = "show cleaner",
                       .steps = [this] { return floor(); },
                       // Back to the room: a close-up left open would cover the next one.
-                      .hide = {floorDirtButton, floorPopup, floorClean},
+                      .hide = {floorSpot, floorPopup, floorView},
                       .keepsPulse = true},
                      {.button = "mirror_button",
-                      .view = mirrorClean,
+                      .view = mirrorView,
                       .tray = {grid, kGridIn},
-                      .begin = [this] { makeDraggable<BedroomDrag>(tool(0), Pulse::Off); },
+                      .begin = [this] { makeSprayBottleDraggable(tool(0)); },
                       .steps = [this] { return mirror(); },
-                      .hide = {windowDirtButton, windowPopup, mirrorClean}},
+                      .hide = {mirrorSmudge, mirrorPopup, mirrorView}},
                  });
 }
 
@@ -141,7 +142,7 @@ sh::Sequence Bedroom::mirror() {
     const sh::ObjectRef bottleHome = sceneObject(engine(), "tool1_a", "the end of the spray");
     co_await finished(
         sh::tween::moveTo(bottle, bottleHome.position(), 1).ease(sh::Ease::Linear).delay(0.7));
-    makeDraggable<BedroomDrag>(tool(1), Pulse::Off);
+    makeTowelDraggable(tool(1));
     praise(engine());
 
     co_await mirrorRubbed;
@@ -159,6 +160,12 @@ sh::ObjectRef Bedroom::tool(size_t index) const {
     if (index < cleaningTools.size()) return cleaningTools[index];
     engine().log().error("scene fault: cleaningTools has no entry " + std::to_string(index));
     return {};
+}
+
+// The bedroom's classes, for the game's component list (app/room_components.h).
+void bedroom::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Bedroom>();
+    registry.add<VacuumCleanerDrag>();
 }
 
 }  // namespace game

@@ -21,14 +21,14 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     template <class V>
     void fields(V& v) {
         v("fadeScene", fadeScene);
-        v("floorClean", floorClean);
-        v("mirrorClean", mirrorClean);
+        v("floorClean", floorView);
+        v("mirrorClean", mirrorView);
         v("dustbin", dustbin);
-        v("floorDirtButton", floorDirtButton);
-        v("windowDirtButton", windowDirtButton);
+        v("floorDirtButton", floorSpot);
+        v("windowDirtButton", mirrorSmudge);
         v("vaccumCleaner", vacuumCleaner);
         v("floorPopup", floorPopup);
-        v("windowPopup", windowPopup);
+        v("windowPopup", mirrorPopup);
         v("grid", grid);
         v("nextButton", nextButton);
         v("Buttons", Buttons);
@@ -40,14 +40,14 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     static void lookups(sh::Lookups& l);
 
     sh::ObjectRef fadeScene;
-    sh::ObjectRef floorClean;
-    sh::ObjectRef mirrorClean;
+    sh::ObjectRef floorView;
+    sh::ObjectRef mirrorView;
     sh::ObjectRef dustbin;
-    sh::ObjectRef floorDirtButton;
-    sh::ObjectRef windowDirtButton;
+    sh::ObjectRef floorSpot;
+    sh::ObjectRef mirrorSmudge;
     sh::ObjectRef vacuumCleaner;
     sh::ObjectRef floorPopup;
-    sh::ObjectRef windowPopup;
+    sh::ObjectRef mirrorPopup;
     sh::ObjectRef grid;
     sh::ObjectRef nextButton;
     ButtonList Buttons;
@@ -56,7 +56,7 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     std::vector<sh::ObjectRef> cleaningTools;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void TapFloor(int32_t num) { tasks_.press(num); }
+    void pressTask(int32_t num) { tasks_.press(num); }
     // The vacuum cleaner has cleaned the floor.
     void cleanerOut() { floorVacuumed.fire(); }
     // Next button handler: back to the room selection.
@@ -85,5 +85,10 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     sh::ObjectRef allItems_;
     RoomTasks tasks_;
 };
+
+namespace bedroom {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace bedroom
 
 }  // namespace game

@@ -11,13 +11,14 @@ namespace game {
 
 enum class Pulse { On, Off };
 
-// Attaches drag component Drag to `obj`, then the pulse unless Pulse::Off; a missing object is
-// the scene's fault, logged.
+// Attaches drag component Drag to `obj`, then the pulse unless Pulse::Off, and returns the drag
+// for its room to set up; a missing object is the scene's fault, logged, and gives nullptr.
 template <class Drag>
-void makeDraggable(sh::ObjectRef obj, Pulse pulse = Pulse::On) {
-    if (!obj.require("make draggable")) return;
-    obj.addComponent<Drag>();
+Drag* makeDraggable(sh::ObjectRef obj, Pulse pulse = Pulse::On) {
+    if (!obj.require("make draggable")) return nullptr;
+    Drag* drag = obj.addComponent<Drag>();
     if (pulse == Pulse::On) obj.addComponent<PulseEffect>();
+    return drag;
 }
 
 // The same for each object, in list order.

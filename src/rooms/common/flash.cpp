@@ -1,5 +1,6 @@
 #include "rooms/common/flash.h"
 
+#include "access/play_modes.h"
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
@@ -8,7 +9,11 @@
 namespace game {
 
 sh::WaitFor flashed(sh::ObjectRef fadeScene, Flash to, double delay) {
-    const sh::Color color = to == Flash::White ? sh::Color{1, 1, 1, 1} : sh::Color{0, 0, 0, 0};
+    sh::Engine* engine = fadeScene.engine();
+    const bool calm = engine && playModeOn(*engine, PlayMode::Calm);
+    const sh::Color color = to == Flash::Clear ? sh::Color{0, 0, 0, 0}
+                            : calm             ? kCalmFade
+                                               : sh::Color{1, 1, 1, 1};
     return sh::tween::finished(sh::tween::colorTo(fadeScene, color, kFlashSeconds).delay(delay));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "access/play_modes.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/particle_system.h"
 #include "rooms/common/scene_parts.h"
@@ -9,7 +10,8 @@
 namespace game {
 
 void praise(sh::Engine& engine) {
-    playParticles(engine.find("task"), "praise");
+    // Calm motion keeps the voice and leaves out the screen-wide burst.
+    if (!playModeOn(engine, PlayMode::Calm)) playParticles(engine.find("task"), "praise");
     const int n = engine.random().range(1, kPraiseVoices);
     playAudio(engine.find("v" + std::to_string(n)), "praise");
 }

@@ -1,5 +1,6 @@
 #include "rooms/common/room_done.h"
 
+#include "access/play_modes.h"
 #include "flow/clean_rooms.h"
 #include "rooms/common/scene_parts.h"
 
@@ -10,7 +11,7 @@ void showRoomDone(sh::Engine& engine, std::string_view message, sh::ObjectRef ne
     markRoomClean(engine, engine.activeSceneName());
     nextButton.setActive(true);
     const sh::ObjectRef stars = sceneObject(engine, "stars", "the room's end");
-    playParticles(stars, "the room's end");
+    if (!playModeOn(engine, PlayMode::Calm)) playParticles(stars, "the room's end");
     playAudio(stars, "the room's end");
 }
 

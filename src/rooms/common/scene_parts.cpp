@@ -1,5 +1,7 @@
 #include "rooms/common/scene_parts.h"
 
+#include <cmath>
+
 #include "platform/engine/audio_source.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/particle_system.h"
@@ -55,6 +57,15 @@ void setSpriteColor(sh::ObjectRef obj, sh::Color color) {
 sh::Color spriteColor(sh::ObjectRef obj) {
     const auto* s = partOf<sh::SpriteRenderer>(obj, "colour");
     return s ? s->color : sh::Color{0, 0, 0, 0};
+}
+
+bool spriteBoxHolds(sh::ObjectRef obj, sh::Vec3 p) {
+    const auto* s = obj.getComponent<sh::SpriteRenderer>();
+    if (!s) return false;
+    const sh::Vec3 c = obj.position();
+    const sh::Vec3 scale = obj.lossyScale();
+    const float hx = s->size.x * std::abs(scale.x) / 2, hy = s->size.y * std::abs(scale.y) / 2;
+    return p.x >= c.x - hx && p.x <= c.x + hx && p.y >= c.y - hy && p.y <= c.y + hy;
 }
 
 void destroyBoxCollider(sh::ObjectRef obj) {

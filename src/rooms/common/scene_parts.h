@@ -39,6 +39,10 @@ void setSpriteColor(sh::ObjectRef obj, sh::Color color);
 // The sprite's colour; clear when the object has no sprite renderer.
 sh::Color spriteColor(sh::ObjectRef obj);
 
+// Whether the world box of `obj`'s sprite (centred on the object, at its scale) holds `p`; false
+// without a sprite renderer.
+bool spriteBoxHolds(sh::ObjectRef obj, sh::Vec3 p);
+
 // Removes the object's box collider at the end of the frame; nothing when it has none.
 void destroyBoxCollider(sh::ObjectRef obj);
 

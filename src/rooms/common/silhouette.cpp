@@ -1,5 +1,6 @@
 #include "rooms/common/silhouette.h"
 
+#include "access/play_modes.h"
 #include "platform/tween/tween.h"
 #include "rooms/common/scene_parts.h"
 
@@ -21,9 +22,13 @@ void lightUp(sh::ObjectRef silhouette) {
     sh::tween::colorTo(silhouette, {1, 1, 1, 1}, kLightUpSeconds);
 }
 
-bool onSilhouette(sh::Vec3 item, sh::Vec3 silhouette) {
-    return item.x > silhouette.x - kPlaceTolerance && item.y > silhouette.y - kPlaceTolerance &&
-           item.x < silhouette.x + kPlaceTolerance && item.y < silhouette.y + kPlaceTolerance;
+bool onSilhouette(sh::Vec3 item, sh::Vec3 silhouette, float tolerance) {
+    return item.x > silhouette.x - tolerance && item.y > silhouette.y - tolerance &&
+           item.x < silhouette.x + tolerance && item.y < silhouette.y + tolerance;
+}
+
+float placeTolerance(sh::Engine& engine) {
+    return playModeOn(engine, PlayMode::Gentle) ? kGentlePlaceTolerance : kPlaceTolerance;
 }
 
 }  // namespace game

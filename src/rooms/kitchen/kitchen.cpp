@@ -43,7 +43,7 @@ void setBoxEnabled(sh::ObjectRef obj, bool on, const char* use) {
 }  // namespace
 
 void Kitchen::handlers(sh::HandlerTable<Kitchen>& h) {
-    h.add("KitchenButtons", &Kitchen::KitchenButtons);
+    h.add("KitchenButtons", &Kitchen::pressTask);
     h.add("next", &Kitchen::next);
     h.add("tapNull", &Kitchen::tapNull);
 }
@@ -67,7 +67,7 @@ void Kitchen::start() {
     itemsCount(engine()) = 0;
     bowlCleanCount(engine()) = 1;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     GameManager::Instance(engine()).bowlCheck = true;
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
@@ -192,6 +192,12 @@ sh::Sequence Kitchen::washUp() {
 
 void Kitchen::next() {
     engine().loadScene(1);
+}
+
+// The kitchen's classes, for the game's component list (app/room_components.h).
+void kitchen::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Kitchen>();
+    registry.add<KitchenDrag>();
 }
 
 }  // namespace game

@@ -80,7 +80,7 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
     std::vector<sh::ObjectRef> kitchenBowls;  // in washing order
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void KitchenButtons(int32_t num) { tasks_.press(num); }
+    void pressTask(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
     // The tap's button handler: the water runs.
@@ -110,5 +110,10 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
     sh::Signal tapOpened;
     RoomTasks tasks_;
 };
+
+namespace kitchen {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace kitchen
 
 }  // namespace game

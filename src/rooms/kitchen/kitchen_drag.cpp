@@ -109,7 +109,9 @@ void KitchenDrag::onPointerUp() {
 bool KitchenDrag::place(const std::string& firstObj, const std::string& secObj, const char* group) {
     const sh::ObjectRef item = sceneObject(engine(), firstObj, "placing");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing");
-    if (!item || !silhouette || !onSilhouette(item.position(), silhouette.position())) return false;
+    if (!item || !silhouette ||
+        !onSilhouette(item.position(), silhouette.position(), placeTolerance(engine())))
+        return false;
     if (auto* drag = item.getComponent<KitchenDrag>()) drag->destroy();
     PulseEffect::removeFrom(item);
     settleOnSilhouette(engine(), item, silhouette);

@@ -24,8 +24,8 @@ class KitchenDrag : public RoomDrag<KitchenDrag> {
     static constexpr float kRubStep = 0.05f;
     static void lookups(sh::Lookups& l);
 
-    // Places food item `firstObj` when it lies within 0.3 of its silhouette `secObj` on both
-    // axes; the silhouette joins "allFridgeItems".
+    // Places food item `firstObj` when it lies within the placing distance of its silhouette
+    // `secObj` on both axes; the silhouette joins "allFridgeItems".
     void placeFridgeItem(const std::string& firstObj, const std::string& secObj);
     // The same for a shelf item, into "allKitchenItems"; the sixth makes "pan2" draggable.
     void placeShelfItem(const std::string& firstObj, const std::string& secObj);

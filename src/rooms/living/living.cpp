@@ -9,9 +9,9 @@
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
@@ -28,7 +28,7 @@ constexpr sh::Vec3 kToolOut{10, -0.6f, 0};
 }  // namespace
 
 void Living::handlers(sh::HandlerTable<Living>& h) {
-    h.add("LivingroomButtons", &Living::LivingroomButtons);
+    h.add("LivingroomButtons", &Living::pressTask);
     h.add("next", &Living::next);
 }
 
@@ -40,14 +40,14 @@ void Living::lookups(sh::Lookups& l) {
     l.tag("Discs");
     praiseLookups(l);
     LivingRoomDrag::lookups(l);
-    BedroomDrag::lookups(l);
+    ItemDrag::lookups(l);
     DustbinTrigger::lookups(l);
 }
 
 void Living::start() {
     windows(engine()) = LivingWindows{};
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -58,7 +58,7 @@ void Living::start() {
                      {.button = "sofa-button",
                       .view = sofaPopup,
                       .tray = {toysBox, kToyBoxIn, sh::Ease::OutBounce},
-                      .begin = [this] { makeDraggable<BedroomDrag>(Toys); },
+                      .begin = [this] { makeDraggable<ItemDrag>(Toys); },
                       .group = toysBox,
                       .total = kLivingToys,
                       .placedLog = "toys placedd",
@@ -112,6 +112,12 @@ sh::WaitFor Living::sendToolAway(sh::ObjectRef tool) {
 
 void Living::next() {
     engine().loadScene(1);
+}
+
+// The living room's classes, for the game's component list (app/room_components.h).
+void living::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Living>();
+    registry.add<LivingRoomDrag>();
 }
 
 }  // namespace game

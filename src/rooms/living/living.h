@@ -74,7 +74,7 @@ class Living : public sh::ComponentOf<Living> {
     std::vector<sh::ObjectRef> Discs;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void LivingroomButtons(int32_t num) { tasks_.press(num); }
+    void pressTask(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
 
@@ -94,5 +94,10 @@ class Living : public sh::ComponentOf<Living> {
 
     RoomTasks tasks_;
 };
+
+namespace living {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace living
 
 }  // namespace game

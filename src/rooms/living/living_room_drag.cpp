@@ -1,7 +1,5 @@
 #include "rooms/living/living_room_drag.h"
 
-#include <cmath>
-
 #include "effects/pulse_effect.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/engine.h"
@@ -33,16 +31,6 @@ sh::ObjectRef sprayPart(sh::ObjectRef bottle, int index) {
 
 sh::Animator* sprayAnimation(sh::ObjectRef bottle) {
     return partOf<sh::Animator>(sprayPart(bottle, 0), "the spray animation");
-}
-
-// Whether the world box of `obj`'s sprite (centred on the object) holds `p`.
-bool spriteHolds(sh::ObjectRef obj, sh::Vec3 p) {
-    const auto* s = obj.getComponent<sh::SpriteRenderer>();
-    if (!s) return false;
-    const sh::Vec3 c = obj.position();
-    const sh::Vec3 scale = obj.lossyScale();
-    const float hx = s->size.x * std::abs(scale.x) / 2, hy = s->size.y * std::abs(scale.y) / 2;
-    return p.x >= c.x - hx && p.x <= c.x + hx && p.y >= c.y - hy && p.y <= c.y + hy;
 }
 
 // The patch's spray layer: its first child.
@@ -129,7 +117,7 @@ sh::ObjectRef LivingRoomDrag::patchUnder() const {
     const sh::Vec3 p = object().position();
     for (const char* name : {"window-dirt1", "window-dirt2"}) {
         const sh::ObjectRef patch = sceneObject(engine(), name, "the window");
-        if (patch && spriteHolds(patch, p)) return patch;
+        if (patch && spriteBoxHolds(patch, p)) return patch;
     }
     return {};
 }
@@ -171,7 +159,9 @@ void LivingRoomDrag::wipe(sh::ObjectRef patch) {
 void LivingRoomDrag::placeDisc(const std::string& firstObj, const std::string& secObj) {
     const sh::ObjectRef disc = sceneObject(engine(), firstObj, "placing a disc");
     const sh::ObjectRef silhouette = sceneObject(engine(), secObj, "placing a disc");
-    if (!disc || !silhouette || !onSilhouette(disc.position(), silhouette.position())) return;
+    if (!disc || !silhouette ||
+        !onSilhouette(disc.position(), silhouette.position(), placeTolerance(engine())))
+        return;
     if (auto* drag = disc.getComponent<LivingRoomDrag>()) drag->destroy();
     PulseEffect::removeFrom(disc);
     settleOnSilhouette(engine(), disc, silhouette);

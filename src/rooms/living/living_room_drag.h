@@ -1,10 +1,10 @@
 #pragma once
 // Makes a living-room object follow the finger: the discs (tag "Discs"), placed during the drag
-// as soon as one lies within 0.3 of its silhouette on both axes, the silhouette then joining
-// "alldiscs"; the spray bottle ("Cleaner-spray"), which foams up the window patch it is moved
-// over; the wiper ("viper"), which wipes the foam and the dirt off. The tools act only inside the
-// window and only in frames in which they have moved. An object released before its job is done
-// jumps back to where it was when this was attached.
+// as soon as one lies within the placing distance of its silhouette on both axes, the silhouette
+// then joining "alldiscs"; the spray bottle ("Cleaner-spray"), which foams up the window patch it
+// is moved over; the wiper ("viper"), which wipes the foam and the dirt off. The tools act only
+// inside the window and only in frames in which they have moved. An object released before its job
+// is done jumps back to where it was when this was attached.
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,8 @@ class LivingRoomDrag : public RoomDrag<LivingRoomDrag> {
     static constexpr const char* kTypeName = "LivingRoomDrag";
     static void lookups(sh::Lookups& l);
 
-    // Places disc `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
+    // Places disc `firstObj` when it lies within the placing distance of its silhouette `secObj` on
+    // both axes.
     void placeDisc(const std::string& firstObj, const std::string& secObj);
 
     void onPointerDown() override;

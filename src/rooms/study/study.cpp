@@ -8,9 +8,9 @@
 #include "platform/engine/box_collider.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_wait.h"
-#include "rooms/bedroom/bedroom_drag.h"
 #include "rooms/common/draggable.h"
 #include "rooms/common/group_counts.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/praise.h"
 #include "rooms/common/room_done.h"
 #include "rooms/common/scene_parts.h"
@@ -28,7 +28,7 @@ constexpr sh::Vec3 kDustbinOut{3.46f, -10, 0};
 }  // namespace
 
 void Study::handlers(sh::HandlerTable<Study>& h) {
-    h.add("StudyRoomButtons", &Study::StudyRoomButtons);
+    h.add("StudyRoomButtons", &Study::pressTask);
     h.add("next", &Study::next);
 }
 
@@ -41,13 +41,13 @@ void Study::lookups(sh::Lookups& l) {
     l.tag("Waste");
     praiseLookups(l);
     StudyRoomDrag::lookups(l);
-    BedroomDrag::lookups(l);
+    ItemDrag::lookups(l);
     DustbinTrigger::lookups(l);
 }
 
 void Study::start() {
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
-    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->HideBanner();
+    if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -74,14 +74,14 @@ void Study::start() {
                       .hide = {booksPopup, wardrobeDirtButton},
                       .show = {wardrobeClean}},
                      {.button = "floor-waste-button",
-                      .view = floorClean,
+                      .view = floorView,
                       .tray = {dustbin, kDustbinIn},
-                      .begin = [this] { makeDraggable<BedroomDrag>(Waste); },
+                      .begin = [this] { makeDraggable<ItemDrag>(Waste); },
                       .group = dustbin,
                       .total = kStudyWaste,
                       .placedLog = "floor cleaning done",
                       .steps = [this] { return dustbinAway(); },
-                      .hide = {floorDirtButton, floorClean}},
+                      .hide = {floorDirtButton, floorView}},
                  });
 }
 
@@ -93,6 +93,12 @@ sh::Sequence Study::dustbinAway() {
 
 void Study::next() {
     engine().loadScene(1);
+}
+
+// The study's classes, for the game's component list (app/room_components.h).
+void study::registerComponents(sh::ComponentRegistry& registry) {
+    registry.add<Study>();
+    registry.add<StudyRoomDrag>();
 }
 
 }  // namespace game

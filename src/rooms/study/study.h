@@ -20,7 +20,7 @@ class Study : public sh::ComponentOf<Study> {
     template <class V>
     void fields(V& v) {
         v("fadeScene", fadeScene);
-        v("floorClean", floorClean);
+        v("floorClean", floorView);
         v("tableClean", tableClean);
         v("wardrobeClean", wardrobeClean);
         v("pencilGrid", pencilGrid);
@@ -41,7 +41,7 @@ class Study : public sh::ComponentOf<Study> {
     static void lookups(sh::Lookups& l);
 
     sh::ObjectRef fadeScene;
-    sh::ObjectRef floorClean;
+    sh::ObjectRef floorView;
     sh::ObjectRef tableClean;
     sh::ObjectRef wardrobeClean;
     sh::ObjectRef pencilGrid;
@@ -59,7 +59,7 @@ class Study : public sh::ComponentOf<Study> {
     std::vector<sh::ObjectRef> Books;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void StudyRoomButtons(int32_t num) { tasks_.press(num); }
+    void pressTask(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
 
@@ -78,5 +78,10 @@ class Study : public sh::ComponentOf<Study> {
 
     RoomTasks tasks_;
 };
+
+namespace study {
+// Adds the room's component classes to the game's list; the build calls it for each room folder.
+void registerComponents(sh::ComponentRegistry& registry);
+}  // namespace study
 
 }  // namespace game

@@ -54,7 +54,8 @@ bool StudyRoomDrag::placeable(const std::string& firstObj, const std::string& se
                               sh::ObjectRef& item, sh::ObjectRef& silhouette) {
     item = sceneObject(engine(), firstObj, "placing");
     silhouette = sceneObject(engine(), secObj, "placing");
-    return item && silhouette && onSilhouette(item.position(), silhouette.position());
+    return item && silhouette &&
+           onSilhouette(item.position(), silhouette.position(), placeTolerance(engine()));
 }
 
 void StudyRoomDrag::placeItem(const std::string& firstObj, const std::string& secObj) {

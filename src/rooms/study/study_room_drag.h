@@ -1,8 +1,9 @@
 #pragma once
 // Makes a study object follow the finger: the pencils (tag "Pencils") and the books (tag
-// "Books"), each placed during the drag as soon as it lies within 0.3 of its silhouette on both
-// axes. A placed pencil joins "pencils-basket"; a placed book's silhouette joins "allbooks". An
-// object released before it is placed jumps back to where it was when this was attached.
+// "Books"), each placed during the drag as soon as it lies within the placing distance of its
+// silhouette on both axes. A placed pencil joins "pencils-basket"; a placed book's silhouette joins
+// "allbooks". An object released before it is placed jumps back to where it was when this was
+// attached.
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,8 @@ class StudyRoomDrag : public RoomDrag<StudyRoomDrag> {
     static constexpr const char* kTypeName = "StudyRoomDrag";
     static void lookups(sh::Lookups& l);
 
-    // Places pencil `firstObj` when it lies within 0.3 of its silhouette `secObj` on both axes.
+    // Places pencil `firstObj` when it lies within the placing distance of its silhouette `secObj`
+    // on both axes.
     void placeItem(const std::string& firstObj, const std::string& secObj);
     // Places book `firstObj` the same way; its silhouette `secObj` joins "allbooks".
     void placeBook(const std::string& firstObj, const std::string& secObj);

@@ -8,6 +8,7 @@
 
 #include "app/components.h"
 #include "flow/voice_language.h"
+#include "platform/engine/engine.h"
 
 namespace sh::test {
 namespace {
@@ -158,12 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CheckerFinds, NothingInTheGamesScenes) {
-    for (const auto& name : kSceneList) {
-        const std::string file = std::string(SPARKLE_ASSETS_DIR) + "/scenes/" + name + ".json";
+    Engine listReader({.echoLog = false});
+    ASSERT_TRUE(listReader.registerScenesFromManifest(SPARKLE_ASSETS_DIR "/scenes/scenes.json"));
+    std::vector<std::string> names;
+    for (const auto& scene : listReader.scenes()) names.push_back(scene.name);
+    for (const auto& scene : listReader.scenes())
         for (const auto& fault :
-             checkSceneFile(file, {registry(), kSceneList, SPARKLE_ASSETS_DIR, languages()}))
+             checkSceneFile(scene.file, {registry(), names, SPARKLE_ASSETS_DIR, languages()}))
             ADD_FAILURE() << fault.text();
-    }
 }
 
 TEST(CheckerFinds, TheDeepNestingFaultNamingTheFile) {

@@ -76,6 +76,26 @@ TEST_F(DrawTest, AnotherAspectIsLetterboxedWithTheWholeViewInside) {
     EXPECT_EQ(square800.pixelAtWorld({6.3f, 3.5f}), kRed);
 }
 
+// The frame fills the bars and the view once each, with nothing cleared first: every pixel of
+// every shape of bars must still be written.
+TEST_F(DrawTest, BarsAreBlackAndTheViewShowsTheBackgroundWhateverTheOutputShape) {
+    sh::Camera::main(engine)->backgroundColor = {0, 1, 0, 1};
+    struct Case {
+        int w, h;
+        std::vector<std::pair<int, int>> bars;
+    };
+    for (const Case& c : {Case{1280, 720, {}}, Case{1600, 400, {{2, 200}, {1597, 200}}},
+                          Case{801, 800, {{400, 2}, {400, 797}}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        sh::OffscreenTarget out{engine, c.w, c.h};
+        out.draw();
+        for (const auto& [x, y] : c.bars) EXPECT_EQ(out.pixel(x, y), kBlack);
+        EXPECT_EQ(out.pixel(c.w / 2, c.h / 2), kGreen);
+        EXPECT_EQ(out.pixelAtWorld({6.35f, 3.55f}), kGreen);
+        EXPECT_EQ(out.pixelAtWorld({-6.35f, -3.55f}), kGreen);
+    }
+}
+
 TEST_F(DrawTest, MissingAndBrokenPicturesAreLoggedOnceAndDrawnAsPlaceholders) {
     square("test/none", -2, 0);
     square("test/broken", 2, 0);
@@ -87,6 +107,36 @@ TEST_F(DrawTest, MissingAndBrokenPicturesAreLoggedOnceAndDrawnAsPlaceholders) {
     ASSERT_EQ(engine.log().errorCount(), 2u);
     EXPECT_NE(engine.log().lines()[0].text.find("sprites/test/none.svg"), std::string::npos);
     EXPECT_NE(engine.log().lines()[1].text.find("sprites/test/broken.svg"), std::string::npos);
+}
+
+// The view shows 100 px a world unit. A picture drawn at a pixel or less, or a line of one pixel,
+// is a real size for a shrinking puff: drawn or skipped, never a fault.
+TEST_F(DrawTest, PicturesDrawnAtAPixelOrLessAreNoFault) {
+    const struct {
+        float w, h;  // in pixels
+    } sizes[] = {{0.3f, 0.3f}, {0.6f, 0.6f}, {1, 1},     {1.4f, 1.4f},
+                 {2, 2},       {300, 0.8f},  {0.8f, 300}};
+    float x = -6;
+    for (const auto& s : sizes) {
+        square("test/red", x, 0)->size = {s.w / 100, s.h / 100};
+        square("fx/mist", x, 1)->size = {s.w / 100, s.h / 100};
+        x += 1.5f;
+    }
+    target.draw();
+    target.draw();
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+    EXPECT_EQ(engine.log().warningCount(), 0u);
+}
+
+// Drawn larger than any picture is rasterised, it is stretched from the largest, with one warning.
+TEST_F(DrawTest, APictureDrawnHugeIsRasterisedAtTheCapAndWarnedOnce) {
+    square("test/red", 0, 0, 50);
+    target.draw();
+    target.draw();
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+    ASSERT_EQ(engine.log().warningCount(), 1u);
+    EXPECT_NE(engine.log().lines()[0].text.find("at most 4096 px"), std::string::npos);
 }
 
 // A picture made in code needs no file: the left half red and the right half blue, stretched.

@@ -1,12 +1,19 @@
 #include "platform/sdl/window_front_end.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
+#include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/sdl/graphics_device.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -77,6 +84,68 @@ TEST_F(WindowTest, LosingFocusPausesAndLetsGoOfAHeldDrag) {
     EXPECT_TRUE(input.pointerWentUp());
     window->focusChanged(true);
     EXPECT_FALSE(window->paused());
+}
+
+bool mixerLoaded() {
+    return dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+}
+
+// The mixer library is loaded only once a sound can be heard: never with sound off, not while
+// the sound setting is off, and beside the frames once it is on. In this order: once loaded it
+// stays loaded.
+TEST(WindowSound, TheMixerLoadsOnlyOnceASoundCanBeHeard) {
+    ASSERT_FALSE(mixerLoaded()) << "nothing before the window may load the mixer";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    struct Case {
+        bool sound;
+        float volume;
+        bool loads;
+    };
+    for (const Case& c : {Case{false, 1, false}, Case{true, 0, false}, Case{true, 1, true}}) {
+        SCOPED_TRACE(std::string(c.sound ? "sound" : "no sound") + ", volume " +
+                     std::to_string(c.volume));
+        sh::Engine engine{{.echoLog = false}};
+        engine.service<sh::AudioSystem>().setListenerVolume(c.volume);
+        sh::WindowFrontEnd window(
+            engine,
+            {.width = 320, .height = 180, .sound = c.sound, .fixedStep = true, .frames = 30});
+        if (!window.ok()) GTEST_SKIP() << window.error();
+        window.run();
+        // The loading runs on a thread of its own: give it time to finish.
+        for (int i = 0; c.loads && !mixerLoaded() && i < 400; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(mixerLoaded(), c.loads);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+namespace {
+
+// An icon the window cannot use leaves the system's with a warning; one whose header claims a
+// huge size is rasterised at the icon's own size. Neither blocks nor ends the window.
+TEST(WindowIconTest, AnIconIsCheckedAndRasterisedAtTheIconsOwnSize) {
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo.svg").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40000" height="40000">)"
+           R"(<rect width="40000" height="40000" fill="red"/></svg>)";
+    const struct {
+        std::string file;
+        size_t warnings;
+    } cases[] = {{dir / "fifo.svg", 1}, {dir / "missing.svg", 1}, {dir / "huge.svg", 0}};
+    for (const auto& c : cases) {
+        sh::Engine engine{{.echoLog = false}};
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        sh::WindowFrontEnd window(engine, {.width = 320, .height = 180, .iconFile = c.file});
+        unsetenv("SDL_VIDEODRIVER");
+        if (!window.ok()) GTEST_SKIP() << window.error();
+        EXPECT_EQ(engine.log().warningCount(), c.warnings) << c.file;
+        EXPECT_EQ(engine.log().errorCount(), 0u) << c.file;
+    }
 }
 
 }  // namespace

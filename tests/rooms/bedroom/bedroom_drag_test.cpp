@@ -1,7 +1,7 @@
-#include "rooms/bedroom/bedroom_drag.h"
-
 #include "platform/paramtween/param_tween.h"
 #include "rooms/bedroom/bedroom_file.h"
+#include "rooms/bedroom/mirror_tools.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/common/silhouette.h"
 
 namespace game::test {
@@ -15,7 +15,7 @@ class Drag : public BedroomFile {
     // An object of the scene made draggable as the room's task does when it opens.
     sh::ObjectRef draggable(const std::string& name) {
         sh::ObjectRef o = engine.find(name);
-        o.addComponent<BedroomDrag>();
+        o.addComponent<ItemDrag>();
         return o;
     }
 };
@@ -34,7 +34,7 @@ class MirrorDrag : public Drag {
 TEST_F(FloorDrag, ItemPassingOverItsSilhouetteIsPlacedAtOnce) {
     const sh::ObjectRef teddy = engine.find("teddy");
     const sh::ObjectRef home = engine.find("teddy_a");
-    ASSERT_TRUE(teddy.getComponent<BedroomDrag>());
+    ASSERT_TRUE(teddy.getComponent<ItemDrag>());
     sh::ptween::scaleTo(teddy, {{"x", 0.9}, {"time", 0.7}, {"loopType", "pingPong"}});
     const sh::Vec3 start = teddy.position(), homeAt = home.position();
     press(start);
@@ -46,7 +46,7 @@ TEST_F(FloorDrag, ItemPassingOverItsSilhouetteIsPlacedAtOnce) {
     EXPECT_TRUE(onSilhouette(placedAt, homeAt));
     EXPECT_EQ(home.parent(), allitems);
     EXPECT_EQ(home.position(), homeAt);
-    EXPECT_FALSE(teddy.getComponent<BedroomDrag>());
+    EXPECT_FALSE(teddy.getComponent<ItemDrag>());
     EXPECT_FALSE(teddy.getComponent<sh::BoxCollider>());
     EXPECT_EQ(sh::ptween::count(teddy), 0);
     EXPECT_EQ(colorOf(teddy), (sh::Color{0, 0, 0, 0}));
@@ -82,10 +82,11 @@ TEST_F(FloorDrag, ReleasedTooFarJumpsBackAndHidesTheShadow) {
 }
 
 TEST_F(MirrorDrag, SprayBottleIsTakenOverOnEnteringTheMirror) {
-    const sh::ObjectRef bottle = draggable("tool1");
+    const sh::ObjectRef bottle = engine.find("tool1");
+    makeSprayBottleDraggable(bottle);
     ASSERT_EQ(bottle.position(), (sh::Vec3{-3.31f, 0.4f, 0}));
     hold(bottle, {-1.37f, 0.4f, 0}, 20);
-    EXPECT_FALSE(bottle.getComponent<BedroomDrag>());
+    EXPECT_FALSE(bottle.getComponent<ItemDrag>());
     EXPECT_FALSE(bottle.getComponent<sh::BoxCollider>());
     EXPECT_EQ(layerOf(bottle), "Default");
     EXPECT_TRUE(room->sprayOnMirror.fired());  // handed over to the bedroom's mirror task
@@ -98,14 +99,15 @@ TEST_F(MirrorDrag, SprayBottleIsTakenOverOnEnteringTheMirror) {
 }
 
 TEST_F(MirrorDrag, TowelRubsOnlyWhileMovingAndEndsOnTheRubAfterTheLast) {
-    const sh::ObjectRef towel = draggable("tool2");
+    const sh::ObjectRef towel = engine.find("tool2");
+    makeTowelDraggable(towel);
     hold(towel, {0, 0, 0}, 10);
     const float before = colorOf(mirrordirt).a;
     for (int i = 0; i < 10; ++i) moveTo({0, 0, 0});
     EXPECT_EQ(colorOf(mirrordirt).a, before);  // held still: no rubbing
 
     int rubs = 0;
-    for (int i = 0; towel.getComponent<BedroomDrag>() && i < 200; ++i) {
+    for (int i = 0; towel.getComponent<ItemDrag>() && i < 200; ++i) {
         const float alpha = colorOf(mirrordirt).a;
         moveTo({0.5f * float(i % 2), 0, 0});
         if (colorOf(mirrordirt).a < alpha) {
@@ -127,10 +129,10 @@ TEST_P(MirrorAtRate, RubsTheMirrorCleanInTheSameTimeAsAtSixtyFrames) {
     frameTime = 1.0 / GetParam();
     const sh::ObjectRef towel = engine.find("tool2");
     towel.setPosition({0, 0, 0});
-    towel.addComponent<BedroomDrag>();
+    makeTowelDraggable(towel);
     press({0, 0, 0});
     int frames = 0;
-    while (towel.getComponent<BedroomDrag>() && frames < 1000)
+    while (towel.getComponent<ItemDrag>() && frames < 1000)
         moveTo({0.5f * float(frames++ % 2), 0, 0});
     EXPECT_NEAR(frames * frameTime, 42 / 60.0, 2.5 / 30);
     EXPECT_TRUE(room->mirrorRubbed.fired());

@@ -1,5 +1,6 @@
 #include "rooms/common/silhouette.h"
 
+#include "access/play_modes.h"
 #include "rooms/common/room_scene.h"
 
 namespace game::test {
@@ -21,6 +22,17 @@ TEST(Silhouette, PlacedStrictlyWithinTolerance) {
     // Exactly 0.3 away is not close enough; 0.3f is the float the game compares with.
     EXPECT_FALSE(onSilhouette({home.x + kPlaceTolerance, home.y, 0}, home));
     EXPECT_FALSE(onSilhouette({home.x, home.y - kPlaceTolerance, 0}, home));
+}
+
+TEST(Silhouette, TheGentlerModePlacesFromTwiceAsFar) {
+    sh::Engine engine({.echoLog = false});
+    EXPECT_EQ(placeTolerance(engine), kPlaceTolerance);
+    setPlayModesForRun(engine, {.gentle = true});
+    EXPECT_EQ(placeTolerance(engine), kGentlePlaceTolerance);
+    const sh::Vec3 home{2, -1, 0}, halfAway{2.5f, -1.5f, 0};
+    EXPECT_FALSE(onSilhouette(halfAway, home));
+    EXPECT_TRUE(onSilhouette(halfAway, home, placeTolerance(engine)));
+    EXPECT_FALSE(onSilhouette({2.61f, -1, 0}, home, placeTolerance(engine)));
 }
 
 using SilhouetteColours = RoomScene;

@@ -4,7 +4,7 @@
 
 #include "platform/engine/animator.h"
 #include "platform/paramtween/param_tween.h"
-#include "rooms/bedroom/bedroom_drag.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/living/living_file.h"
 #include "rooms/living/living_room_drag.h"
 
@@ -89,12 +89,12 @@ TEST_F(LivingRoom, TheSofaBringsTheToyBoxInAndMakesTheToysDraggable) {
     seconds(0.7);
     EXPECT_TRUE(sofaView.activeSelf());
     EXPECT_FALSE(fadeBlocks());
-    EXPECT_FALSE(toys.front().getComponent<BedroomDrag>());
+    EXPECT_FALSE(toys.front().getComponent<ItemDrag>());
     seconds(2.3);
     EXPECT_NEAR(toysBox.position().x, 3.06f, 1e-5f);
     EXPECT_NEAR(toysBox.position().y, -1.78f, 1e-5f);
     for (const sh::ObjectRef& toy : toys) {
-        EXPECT_TRUE(toy.getComponent<BedroomDrag>()) << toy.name();
+        EXPECT_TRUE(toy.getComponent<ItemDrag>()) << toy.name();
         EXPECT_TRUE(toy.getComponent<PulseEffect>()) << toy.name();
     }
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();

@@ -5,7 +5,7 @@
 #include "platform/engine/audio_source.h"
 #include "platform/engine/particle_system.h"
 #include "platform/paramtween/param_tween.h"
-#include "rooms/bedroom/bedroom_drag.h"
+#include "rooms/common/item_drag.h"
 #include "rooms/study/study_file.h"
 #include "rooms/study/study_room_drag.h"
 
@@ -160,7 +160,7 @@ TEST_P(StudyChecks, TheButtonOpensItsCloseUpAndMakesItsObjectsDraggable) {
     EXPECT_NEAR((this->*c.mover).position().y, c.moverIn.y, 1e-5f);
     for (const sh::ObjectRef& o : objects) {
         EXPECT_EQ(o.getComponent<StudyRoomDrag>() != nullptr, c.studyDrag) << o.name();
-        EXPECT_EQ(o.getComponent<BedroomDrag>() != nullptr, !c.studyDrag) << o.name();
+        EXPECT_EQ(o.getComponent<ItemDrag>() != nullptr, !c.studyDrag) << o.name();
         EXPECT_TRUE(o.getComponent<PulseEffect>()) << o.name();
     }
     for (const auto& b : room->Buttons) EXPECT_FALSE(usable(b)) << b.object().name();
