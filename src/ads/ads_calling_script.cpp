@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/mob_ads_network.h"
+#include "platform/ads/ad_creatives.h"
 
 namespace game {
 
@@ -22,6 +23,14 @@ void AdsCallingScript::handlers(sh::HandlerTable<AdsCallingScript>& h) {
     h.add("ShowRewardedAd", &AdsCallingScript::showRewardedAd);
     h.add("RewardSuccessfull", &AdsCallingScript::rewardSucceeded);
     h.add("RewardFailed", &AdsCallingScript::rewardFailed);
+}
+
+void AdsCallingScript::awake() {
+    engine().service<sh::AdCreatives>().labelled = true;
+}
+
+void AdsCallingScript::onDestroy() {
+    engine().service<sh::AdCreatives>().labelled = false;
 }
 
 void AdsCallingScript::initializeAds() {

@@ -21,6 +21,10 @@ class AdsCallingScript : public sh::ComponentOf<AdsCallingScript> {
     }
     static void handlers(sh::HandlerTable<AdsCallingScript>& h);
 
+    // While the panel is on screen the simulated network serves labelled test creatives.
+    void awake() override;
+    void onDestroy() override;
+
     int32_t success = 0;
     int32_t fails = 0;
     sh::CompRef<sh::TextLabel> successCount;

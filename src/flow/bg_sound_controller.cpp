@@ -12,7 +12,7 @@ struct MusicKeeper : sh::EngineService {
 
 }  // namespace
 
-sh::CompRef<BgSoundController> BgSoundController::Instance(sh::Engine& engine) {
+sh::CompRef<BgSoundController> BgSoundController::instance(sh::Engine& engine) {
     return engine.service<MusicKeeper>().instance;
 }
 

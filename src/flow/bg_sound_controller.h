@@ -12,7 +12,7 @@ class BgSoundController : public sh::ComponentOf<BgSoundController> {
     static constexpr const char* kTypeName = "BgSoundController";
 
     // The surviving music component; none until the first copy is created.
-    static sh::CompRef<BgSoundController> Instance(sh::Engine& engine);
+    static sh::CompRef<BgSoundController> instance(sh::Engine& engine);
 
     void awake() override;
 };

@@ -9,23 +9,23 @@ void ConsentAndPolicy::start() {
     consentPanel.setActive(false);
 }
 
-void ConsentAndPolicy::Accept() {
+void ConsentAndPolicy::accept() {
     answer(1);
 }
 
-void ConsentAndPolicy::Decline() {
+void ConsentAndPolicy::decline() {
     answer(0);
 }
 
-void ConsentAndPolicy::ShowPrivacy() {
+void ConsentAndPolicy::showPrivacy() {
     privacyPanel.setActive(true);
 }
 
-void ConsentAndPolicy::PrivacyOkay() {
+void ConsentAndPolicy::privacyOkay() {
     privacyPanel.setActive(false);
 }
 
-void ConsentAndPolicy::ShowConsent() {
+void ConsentAndPolicy::showConsent() {
     const sh::ObjectRef panel = consentPanel;
     gate.with([&](ParentalGate& g) { g.ask([panel] { panel.setActive(true); }); }, "open the gate");
 }

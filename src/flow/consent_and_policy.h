@@ -17,11 +17,11 @@ class ConsentAndPolicy : public sh::ComponentOf<ConsentAndPolicy> {
         v("gate", gate);
     }
     static void handlers(sh::HandlerTable<ConsentAndPolicy>& h) {
-        h.add("Accept", &ConsentAndPolicy::Accept);
-        h.add("Decline", &ConsentAndPolicy::Decline);
-        h.add("ShowPrivacy", &ConsentAndPolicy::ShowPrivacy);
-        h.add("PrivacyOkay", &ConsentAndPolicy::PrivacyOkay);
-        h.add("ShowConsent", &ConsentAndPolicy::ShowConsent);
+        h.add("Accept", &ConsentAndPolicy::accept);
+        h.add("Decline", &ConsentAndPolicy::decline);
+        h.add("ShowPrivacy", &ConsentAndPolicy::showPrivacy);
+        h.add("PrivacyOkay", &ConsentAndPolicy::privacyOkay);
+        h.add("ShowConsent", &ConsentAndPolicy::showConsent);
     }
 
     sh::ObjectRef consentPanel;
@@ -30,12 +30,12 @@ class ConsentAndPolicy : public sh::ComponentOf<ConsentAndPolicy> {
 
     // A child never meets the consent panel: it is hidden until a grown-up opens it.
     void start() override;
-    void Accept();
-    void Decline();
-    void ShowPrivacy();
-    void PrivacyOkay();
+    void accept();
+    void decline();
+    void showPrivacy();
+    void privacyOkay();
     // Behind the gate: shows the consent panel.
-    void ShowConsent();
+    void showConsent();
 
   private:
     void answer(int consent);

@@ -49,11 +49,11 @@ void ExitDialog::update() {
     for (const sh::ObjectRef& b : buttons) b.setActive(false);
 }
 
-void ExitDialog::BtnYes() {
+void ExitDialog::answerYes() {
     engine().quit();
 }
 
-void ExitDialog::BtnNo() {
+void ExitDialog::answerNo() {
     slideTo(object(), {20, 0, 0});
     setBlocking(blocker, false);
     for (const sh::ObjectRef& b : buttons) b.setActive(true);

@@ -18,8 +18,8 @@ class ExitDialog : public sh::ComponentOf<ExitDialog> {
         v("blocker", blocker);
     }
     static void handlers(sh::HandlerTable<ExitDialog>& h) {
-        h.add("BtnYes", &ExitDialog::BtnYes);
-        h.add("BtnNo", &ExitDialog::BtnNo);
+        h.add("BtnYes", &ExitDialog::answerYes);
+        h.add("BtnNo", &ExitDialog::answerNo);
     }
 
     // Whether the back key may open the dialog; false at program start, set by the front menu.
@@ -34,9 +34,9 @@ class ExitDialog : public sh::ComponentOf<ExitDialog> {
 
     void update() override;
     // Quits the app at once.
-    void BtnYes();
+    void answerYes();
     // Slides the dialog away and shows every button again.
-    void BtnNo();
+    void answerNo();
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 struct GameManager : sh::EngineService {
     // The run's single GameManager, made on first use.
-    static GameManager& Instance(sh::Engine& engine) { return engine.service<GameManager>(); }
+    static GameManager& instance(sh::Engine& engine) { return engine.service<GameManager>(); }
 
     int32_t selectionButtons = 0;  // the chosen room's number in the room list
     bool bowlCheck = false;        // kitchen state

@@ -30,7 +30,7 @@ void LoadingScreen::start() {
     invoke("LoadScene", kWaitSeconds);
 }
 
-void LoadingScreen::LoadScene() {
+void LoadingScreen::waitOver() {
     engine().log().print("show next button");
     // Every pass asks for an interstitial; the counter only says when it starts again.
     int32_t& count = engine().service<LoadingState>().adCount;
@@ -44,7 +44,7 @@ void LoadingScreen::LoadScene() {
 }
 
 void LoadingScreen::next() {
-    if (const Room* room = roomNumbered(engine(), GameManager::Instance(engine()).selectionButtons))
+    if (const Room* room = roomNumbered(engine(), GameManager::instance(engine()).selectionButtons))
         engine().loadScene(room->scene);
 }
 

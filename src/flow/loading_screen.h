@@ -18,7 +18,7 @@ class LoadingScreen : public sh::ComponentOf<LoadingScreen> {
         v("loadingad", loadingad);
     }
     static void handlers(sh::HandlerTable<LoadingScreen>& h) {
-        h.add("LoadScene", &LoadingScreen::LoadScene);
+        h.add("LoadScene", &LoadingScreen::waitOver);
         h.add("next", &LoadingScreen::next);
     }
     // The rooms' scenes are the room list's, checked against the scene list where it is read.
@@ -33,7 +33,7 @@ class LoadingScreen : public sh::ComponentOf<LoadingScreen> {
 
     void start() override;
     // The end of the wait, called by name 3 s after creation.
-    void LoadScene();
+    void waitOver();
     // Next button: loads the room chosen in the selection; a number not in the room list does
     // nothing.
     void next();

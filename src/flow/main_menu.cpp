@@ -50,7 +50,7 @@ void MainMenu::start() {
 
     sh::AudioSource* music = BgSound.get();
     if (!music)
-        if (const auto keeper = BgSoundController::Instance(engine()))
+        if (const auto keeper = BgSoundController::instance(engine()))
             music = keeper.object().getComponent<sh::AudioSource>();
     if (!music)
         engine().log().error("scene fault: MainMenu on '" + name() + "' has no music source");

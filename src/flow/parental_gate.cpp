@@ -19,7 +19,7 @@ void ParentalGate::ask(std::function<void()> passed) {
     object().setActive(true);
 }
 
-void ParentalGate::Answer(int32_t tile) {
+void ParentalGate::answer(int32_t tile) {
     if (tile < 1 || tile > kTiles) {
         engine().log().error("scene fault: ParentalGate on '" + name() + "': no answer tile " +
                              std::to_string(tile));
@@ -42,7 +42,7 @@ void ParentalGate::Answer(int32_t tile) {
     passed();
 }
 
-void ParentalGate::Close() {
+void ParentalGate::close() {
     pending_ = nullptr;
     object().setActive(false);
 }

@@ -35,8 +35,8 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
         v("digitSprite", digitSprite);
     }
     static void handlers(sh::HandlerTable<ParentalGate>& h) {
-        h.add("Answer", &ParentalGate::Answer);
-        h.add("Close", &ParentalGate::Close);
+        h.add("Answer", &ParentalGate::answer);
+        h.add("Close", &ParentalGate::close);
     }
     static void lookups(sh::Lookups& l) {
         l.child("tens", "SpriteRenderer");
@@ -58,9 +58,9 @@ class ParentalGate : public sh::ComponentOf<ParentalGate> {
     // Shows the gate with a new product; `passed` runs only after kRounds right answers in a row.
     void ask(std::function<void()> passed);
     // Answer tile `tile` (1 to 3) was tapped.
-    void Answer(int32_t tile);
+    void answer(int32_t tile);
     // Closes the gate without performing anything.
-    void Close();
+    void close();
     void update() override;
 
     bool waiting() const { return static_cast<bool>(pending_); }

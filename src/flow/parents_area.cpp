@@ -28,7 +28,7 @@ void ParentsArea::start() {
     panel.setActive(false);
 }
 
-void ParentsArea::ShowParents() {
+void ParentsArea::showParents() {
     const sh::ObjectRef shown = panel;
     gate.with(
         [&](ParentalGate& g) {
@@ -42,16 +42,16 @@ void ParentsArea::ShowParents() {
         "open the gate");
 }
 
-void ParentsArea::CloseParents() {
+void ParentsArea::closeParents() {
     panel.setActive(false);
 }
 
-void ParentsArea::ResetRooms() {
+void ParentsArea::resetRooms() {
     resetCleanRooms(engine());
     engine().log().print("clean rooms reset");
 }
 
-void ParentsArea::Language(int32_t number) {
+void ParentsArea::chooseLanguage(int32_t number) {
     if (!chooseVoiceLanguage(engine(), number)) {
         engine().log().error("scene fault: ParentsArea on '" + name() + "': no language " +
                              std::to_string(number));
@@ -88,7 +88,7 @@ void ParentsArea::markLanguage() {
 
 namespace game {
 
-void ParentsArea::PlayMode(int32_t number) {
+void ParentsArea::pickPlayMode(int32_t number) {
     if (number < 1 || number > int32_t(std::size(kTileModes))) {
         engine().log().error("scene fault: ParentsArea on '" + name() + "': no play mode " +
                              std::to_string(number));

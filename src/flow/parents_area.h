@@ -39,11 +39,11 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
         v("switchOff", switchOff);
     }
     static void handlers(sh::HandlerTable<ParentsArea>& h) {
-        h.add("ShowParents", &ParentsArea::ShowParents);
-        h.add("CloseParents", &ParentsArea::CloseParents);
-        h.add("ResetRooms", &ParentsArea::ResetRooms);
-        h.add("Language", &ParentsArea::Language);
-        h.add("PlayMode", &ParentsArea::PlayMode);
+        h.add("ShowParents", &ParentsArea::showParents);
+        h.add("CloseParents", &ParentsArea::closeParents);
+        h.add("ResetRooms", &ParentsArea::resetRooms);
+        h.add("Language", &ParentsArea::chooseLanguage);
+        h.add("PlayMode", &ParentsArea::pickPlayMode);
         h.add("SwitchAds", &ParentsArea::SwitchAds);
     }
 
@@ -59,14 +59,14 @@ class ParentsArea : public sh::ComponentOf<ParentsArea> {
 
     void start() override;
     // Behind the gate: shows the panel with the language in use marked.
-    void ShowParents();
-    void CloseParents();
+    void showParents();
+    void closeParents();
     // Every room dirty again: the room selection shows no sparkles.
-    void ResetRooms();
+    void resetRooms();
     // Speaks language `number` from now on and says its name in it.
-    void Language(int32_t number);
+    void chooseLanguage(int32_t number);
     // Turns play mode `number` (1 to 4, as the tiles) on or off, or steps the switch's seconds.
-    void PlayMode(int32_t number);
+    void pickPlayMode(int32_t number);
 
     // Ads off, or on again where the settings files allow them.
     void SwitchAds();

@@ -10,7 +10,7 @@ void RoomSelection::start() {
 }
 
 void RoomSelection::sel(int32_t num) {
-    GameManager::Instance(engine()).selectionButtons = num;
+    GameManager::instance(engine()).selectionButtons = num;
     engine().loadScene(2);
 }
 

@@ -18,14 +18,14 @@ void SettingsPanel::start() {
     showSound(engine().prefs().get(kSoundKey) == 1);
 }
 
-void SettingsPanel::SettingButton() {
+void SettingsPanel::togglePanel() {
     panelClosed = !panelClosed;
     const bool show = !panelClosed;
     soundButton.setActive(show);
     if (engine().activeSceneName() != "MainMenu") homeButton.setActive(show);
 }
 
-void SettingsPanel::MusicBtnClicked() {
+void SettingsPanel::toggleSound() {
     auto* picture = soundButton.getComponent<sh::SpriteRenderer>();
     if (!picture) {
         engine().log().error("scene fault: settingPanel on '" + name() +
@@ -37,7 +37,7 @@ void SettingsPanel::MusicBtnClicked() {
     engine().prefs().set(kSoundKey, on ? 1 : 0);
 }
 
-void SettingsPanel::HomeButton() {
+void SettingsPanel::goHome() {
     engine().loadScene(0);
 }
 

@@ -20,9 +20,9 @@ class SettingsPanel : public sh::ComponentOf<SettingsPanel> {
         v("settingPanleClick", panelClosed);
     }
     static void handlers(sh::HandlerTable<SettingsPanel>& h) {
-        h.add("SettingButton", &SettingsPanel::SettingButton);
-        h.add("MusicBtnClicked", &SettingsPanel::MusicBtnClicked);
-        h.add("HomeButton", &SettingsPanel::HomeButton);
+        h.add("SettingButton", &SettingsPanel::togglePanel);
+        h.add("MusicBtnClicked", &SettingsPanel::toggleSound);
+        h.add("HomeButton", &SettingsPanel::goHome);
     }
     static void lookups(sh::Lookups& l) {
         l.scene("MainMenu");
@@ -41,11 +41,11 @@ class SettingsPanel : public sh::ComponentOf<SettingsPanel> {
     // Applies the stored sound setting, if there is one.
     void start() override;
     // Opens or closes the panel; the home button is left alone on the front menu.
-    void SettingButton();
+    void togglePanel();
     // Switches every sound on or off, by the picture the sound button shows now.
-    void MusicBtnClicked();
+    void toggleSound();
     // Back to the front menu.
-    void HomeButton();
+    void goHome();
 
   private:
     void showSound(bool on);

@@ -65,7 +65,7 @@ void SpriteButton::start() {
         engine().log().error("scene fault: SpriteButton on '" + name() + "' finds no camera");
 
     sprite_ = self.getComponent<sh::Sprite>();
-    if (sprite_) UpdateSpriteIds();
+    if (sprite_) updateSpriteIds();
 
     if (!self.getComponent<sh::Collider>() && !self.getComponent<sh::Collider2D>()) {
         const auto* r = self.getComponent<sh::SpriteRenderer>();
@@ -87,7 +87,7 @@ void SpriteButton::onEnable() {
     buttonDown_ = false;
 }
 
-void SpriteButton::UpdateSpriteIds() {
+void SpriteButton::updateSpriteIds() {
     const sh::Sprite* s = sprite_.get();
     if (!s) return;
     const auto idOf = [s](const std::string& n) {
@@ -98,7 +98,7 @@ void SpriteButton::UpdateSpriteIds() {
     buttonPressedSpriteId_ = idOf(buttonPressedSprite);
 }
 
-void SpriteButton::PlaySound(const std::string& clip) {
+void SpriteButton::playSound(const std::string& clip) {
     auto* source = object().getComponent<sh::AudioSource>();
     if (source && !clip.empty()) source->playOneShot(clip, 1);
 }
@@ -171,7 +171,7 @@ sh::Sequence SpriteButton::coHandleButtonPress(int32_t fingerId) {
     // A button disabled while its press is under way (another button's handler disabled it)
     // calls nothing: the press only plays out its look.
     if (isActiveAndEnabled()) {
-        PlaySound(buttonDownSound);
+        playSound(buttonDownSound);
         showSprite(buttonDownSpriteId_);
         callTarget(TouchDown);
         ButtonDownEvent_.raise(*this);
@@ -185,13 +185,13 @@ sh::Sequence SpriteButton::coHandleButtonPress(int32_t fingerId) {
                 // From here on a new press may start while this one still runs.
                 buttonDown_ = false;
             }
-            PlaySound(buttonUpSound);
+            playSound(buttonUpSound);
             showSprite(buttonUpSpriteId_);
             ButtonUpEvent_.raise(*this);
             buttonPressed = false;
         } else if (!buttonPressed && on) {
             if (scales) co_await coScale(defaultScale, 1, targetScale);
-            PlaySound(buttonDownSound);
+            playSound(buttonDownSound);
             showSprite(buttonDownSpriteId_);
             ButtonDownEvent_.raise(*this);
             buttonPressed = true;
@@ -203,13 +203,13 @@ sh::Sequence SpriteButton::coHandleButtonPress(int32_t fingerId) {
     if (buttonPressed) {
         if (scales) co_await coScale(defaultScale, targetScale, 1);
         if (isActiveAndEnabled()) {
-            PlaySound(buttonPressedSound);
+            playSound(buttonPressedSound);
             showSprite(buttonPressedSpriteId_);
             callTarget(TouchUp);
             ButtonUpEvent_.raise(*this);
             ButtonPressedEvent_.raise(*this);
             // The handler may have hidden the button or left the scene: then there is no wait.
-            if (object().activeInHierarchy()) co_await LocalWaitForSeconds(pressedWaitTime);
+            if (object().activeInHierarchy()) co_await localWaitForSeconds(pressedWaitTime);
         }
         showSprite(buttonUpSpriteId_);
     }
@@ -228,7 +228,7 @@ sh::Sequence SpriteButton::coScale(sh::Vec3 defaultScale, float startScale, floa
     object().setLocalScale(defaultScale * endScale);
 }
 
-sh::Sequence SpriteButton::LocalWaitForSeconds(float seconds) {
+sh::Sequence SpriteButton::localWaitForSeconds(float seconds) {
     const double begin = engine().clock().realTime;
     while (engine().clock().realTime - begin + kRealTimeTolerance < seconds)
         co_await sh::NextFrame{};

@@ -40,7 +40,7 @@ class SpriteButton : public sh::ComponentOf<SpriteButton> {
         v("pressedWaitTime", pressedWaitTime);
     }
     static void handlers(sh::HandlerTable<SpriteButton>& h) {
-        h.add("UpdateSpriteIds", &SpriteButton::UpdateSpriteIds);
+        h.add("UpdateSpriteIds", &SpriteButton::updateSpriteIds);
     }
     static void lookups(sh::Lookups& l) {
         l.handlerField("TouchDown", "targetObject", "ObjectNumber");
@@ -73,9 +73,9 @@ class SpriteButton : public sh::ComponentOf<SpriteButton> {
     void unsubscribe(Event event, sh::EventList<SpriteButton&>::Id id);
 
     // Resolves the three sprite names to ids in the sprite's collection ("" gives -1: no swap).
-    void UpdateSpriteIds();
+    void updateSpriteIds();
     // Plays `clip` once over whatever plays on the object's audio source; silent without either.
-    void PlaySound(const std::string& clip);
+    void playSound(const std::string& clip);
 
     // True from the start of a press until its handling has ended.
     bool isButtonDown() const { return buttonDown_; }
@@ -87,7 +87,7 @@ class SpriteButton : public sh::ComponentOf<SpriteButton> {
   private:
     sh::Sequence coHandleButtonPress(int32_t fingerId);
     sh::Sequence coScale(sh::Vec3 defaultScale, float startScale, float endScale);
-    sh::Sequence LocalWaitForSeconds(float seconds);
+    sh::Sequence localWaitForSeconds(float seconds);
 
     // Whether a press at `screen` reaches this button: the ray hits its collider and nothing lies
     // in front of it.

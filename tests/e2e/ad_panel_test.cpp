@@ -44,7 +44,10 @@ TEST(AdPanel, CountersFollowRewardsAndFailuresAndInitialiseResetsOnlyTheLabels) 
         successes.look(engine);
         failures.look(engine);
         bool banner = false;
-        for (const auto& o : ads.overlays()) banner |= o.kind == sh::AdKind::Banner;
+        for (const auto& o : ads.overlays()) {
+            banner |= o.kind == sh::AdKind::Banner;
+            EXPECT_EQ(o.picture, "") << "the panel shows labelled test creatives: " << o.label;
+        }
         if (banner != bannerShown.back()) bannerShown.push_back(banner);
     }
     ASSERT_FALSE(player.failed()) << player.failure();

@@ -196,7 +196,7 @@ std::vector<std::array<int, 3>> gateSums(const std::vector<std::string>& args) {
         for (int32_t t = 1; t <= 3; ++t)
             if (gate->answerOn(t) == gate->first() + gate->second()) tile = t;
         sums.push_back({gate->first(), gate->second(), tile});
-        gate->Close();
+        gate->close();
     }
     return sums;
 }

@@ -30,7 +30,7 @@ class ConsentTest : public FlowFixture {
 
 TEST_F(ConsentTest, TheConsentPanelOpensOnlyBehindTheGate) {
     EXPECT_FALSE(consent->consentPanel.activeSelf()) << "hidden from the child at creation";
-    consent->ShowConsent();
+    consent->showConsent();
     run(0.1);
     tap(engine.find("tile" + std::to_string(rightTile() % 3 + 1)));
     EXPECT_FALSE(consent->consentPanel.activeSelf());
@@ -48,7 +48,7 @@ TEST_F(ConsentTest, AnswersAreStoredAndInitialiseTheAdsUnlessThatIsDone) {
     EXPECT_TRUE(engine.log().contains("[ads sdk] mediation partner consent: yes"));
 
     run(1);
-    consent->ShowConsent();
+    consent->showConsent();
     passGate();
     engine.callHandler(consent->object(), "Decline");
     EXPECT_EQ(engine.prefs().get("ConsentSet", -1), 0);
@@ -57,10 +57,10 @@ TEST_F(ConsentTest, AnswersAreStoredAndInitialiseTheAdsUnlessThatIsDone) {
 }
 
 TEST_F(ConsentTest, ThePrivacyPanelOpensAndClosesAndTouchesNothingElse) {
-    consent->ShowPrivacy();
+    consent->showPrivacy();
     EXPECT_TRUE(consent->privacyPanel.activeSelf());
     EXPECT_TRUE(ExitDialog::exitcheck(engine));
-    consent->PrivacyOkay();
+    consent->privacyOkay();
     EXPECT_FALSE(consent->privacyPanel.activeSelf());
     EXPECT_TRUE(ExitDialog::exitcheck(engine));
     EXPECT_FALSE(engine.find("gate").activeSelf());

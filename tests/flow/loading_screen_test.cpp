@@ -16,7 +16,7 @@ TEST_F(LoadingTest, TheWholePathFromPlayToTheStudy) {
     ASSERT_EQ(engine.activeSceneName(), "Selection");
     tap(engine.find("room2"));
     ASSERT_EQ(engine.activeSceneName(), "Loading");
-    EXPECT_EQ(GameManager::Instance(engine).selectionButtons, 2);
+    EXPECT_EQ(GameManager::instance(engine).selectionButtons, 2);
     EXPECT_TRUE(engine.find("loadingad").activeSelf());
     EXPECT_FALSE(engine.find("loading").activeSelf());
 
@@ -70,7 +70,7 @@ TEST_F(LoadingTest, NextOpensTheRoomByNumberAndIgnoresAnyOther) {
     for (const Room& room : rooms(engine)) cases.emplace_back(room.number, room.scene);
     for (const auto& [room, expected] : cases) {
         start("Loading");
-        GameManager::Instance(engine).selectionButtons = room;
+        GameManager::instance(engine).selectionButtons = room;
         engine.callHandler(engine.find("Loading"), "next");
         engine.step(kFrame);
         EXPECT_EQ(engine.activeSceneName(), expected) << "room " << room;

@@ -43,7 +43,7 @@ TEST_F(ParentalGateTest, ShowsAProductInDigitsAndThreeDifferentAnswersOfWhichOne
         EXPECT_EQ(shown.size(), 3u);
         EXPECT_EQ(right, 1);
         rightTiles.insert(rightTile());
-        g.Close();
+        g.close();
     }
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(rightTiles.size(), 3u) << "the right answer is not always on the same tile";
@@ -56,20 +56,20 @@ TEST_F(ParentalGateTest, OnlyThreeRightAnswersInARowPerformThePendingActionAndOn
     g.ask([&] { ++opened; });
     for (int round = 1; round < ParentalGate::kRounds; ++round) {
         const std::pair<int, int> sum{g.first(), g.second()};
-        g.Answer(rightTile());
+        g.answer(rightTile());
         EXPECT_EQ(opened, 0) << "one right answer is not enough";
         EXPECT_TRUE(engine.find("gate").activeSelf());
         EXPECT_NE(std::make_pair(g.first(), g.second()), sum) << "each round asks a new product";
     }
-    g.Answer(rightTile());
+    g.answer(rightTile());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(engine.find("gate").activeSelf());
-    g.Answer(rightTile());  // the gate is closed: nothing more to perform
+    g.answer(rightTile());  // the gate is closed: nothing more to perform
     EXPECT_EQ(opened, 1);
 
     g.ask([&] { ++opened; });
-    g.Close();
-    g.Answer(rightTile());
+    g.close();
+    g.answer(rightTile());
     EXPECT_FALSE(g.waiting()) << "the close button drops the action";
     EXPECT_EQ(opened, 1);
 }
@@ -81,19 +81,19 @@ TEST_F(ParentalGateTest, AWrongAnswerRestsTheTilesThenStartsTheRowAgain) {
     ParentalGate& g = gate();
     int opened = 0;
     g.ask([&] { ++opened; });
-    g.Answer(rightTile());
+    g.answer(rightTile());
     const int32_t right = rightTile();
     const int shown = g.answerOn(right);
-    g.Answer(right % 3 + 1);
+    g.answer(right % 3 + 1);
     EXPECT_TRUE(g.waiting()) << "the gate stays open for the grown-up";
     EXPECT_TRUE(g.resting());
     EXPECT_EQ(g.rightInARow(), 0);
     EXPECT_NE(engine.find("tile1").findChild("ones").getComponent<sh::SpriteRenderer>()->color,
               (sh::Color{1, 1, 1, 1}));
     run(1);
-    g.Close();
+    g.close();
     g.ask([&] { ++opened; });
-    for (int i = 0; i < 3 * ParentalGate::kRounds; ++i) g.Answer(right);
+    for (int i = 0; i < 3 * ParentalGate::kRounds; ++i) g.answer(right);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(g.answerOn(right), shown) << "the tiles keep their numbers while they rest";
 
@@ -101,7 +101,7 @@ TEST_F(ParentalGateTest, AWrongAnswerRestsTheTilesThenStartsTheRowAgain) {
     EXPECT_FALSE(g.resting());
     EXPECT_EQ(engine.find("tile1").findChild("ones").getComponent<sh::SpriteRenderer>()->color,
               (sh::Color{1, 1, 1, 1}));
-    for (int round = 0; round < ParentalGate::kRounds; ++round) g.Answer(rightTile());
+    for (int round = 0; round < ParentalGate::kRounds; ++round) g.answer(rightTile());
     EXPECT_EQ(opened, 1);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ParentalGateTest, NoWayOfTappingWithoutMultiplyingBeatsRandomTaps) {
             ++rounds;
             rightRounds += isRight;
             const int before = passed;
-            g.Answer(tile);
+            g.answer(tile);
             if (passed != before) {
                 ++rows;
                 g.ask([&] { ++passed; });
@@ -179,7 +179,7 @@ TEST_F(ParentalGateTest, NoWayOfTappingWithoutMultiplyingBeatsRandomTaps) {
                 engine.step(ParentalGate::kRestSeconds);  // the rest, then a new row
             }
         }
-        g.Close();
+        g.close();
         const double perRound = double(rightRounds) / rounds, perGate = double(passed) / rows;
         std::cout << "| " << s.name << " | " << perRound * 100 << " % | " << passed << " ("
                   << perGate * 100 << " %) |\n";
@@ -193,7 +193,7 @@ TEST_F(ParentalGateTest, AnAnswerTileOutsideOneToThreeIsAScenesFault) {
     ParentalGate& g = gate();
     int opened = 0;
     g.ask([&] { ++opened; });
-    for (const int32_t tile : {0, 4, -1}) g.Answer(tile);
+    for (const int32_t tile : {0, 4, -1}) g.answer(tile);
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(g.waiting()) << "the gate stays open for a real answer";
     EXPECT_TRUE(engine.log().contains("scene fault: ParentalGate on 'gate': no answer tile 4"));

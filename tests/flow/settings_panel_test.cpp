@@ -131,7 +131,7 @@ TEST_F(SettingPanelTest, HomeButtonReturnsToTheMenuWithoutRestartingOrDoublingTh
         ASSERT_EQ(now.size(), 1u) << "trip " << trip;
         EXPECT_EQ(now[0].id, voices[0].id) << "the music runs on from where it was";
     }
-    EXPECT_EQ(BgSoundController::Instance(engine).object().name(), "BgMusic");
+    EXPECT_EQ(BgSoundController::instance(engine).object().name(), "BgMusic");
     EXPECT_EQ(engine.log().errorCount(), 0u) << engine.log().lines().back().text;
 }
 

@@ -23,6 +23,7 @@ struct AdOverlay {
     ScreenRect rect;
     std::string label;
     std::optional<ScreenRect> closeButton;  // full-screen ads, once it may be pressed
+    std::string picture;  // the creative served (ad_creatives.h); "" shows the label instead
 };
 
 }  // namespace sh

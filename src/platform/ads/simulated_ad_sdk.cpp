@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ads/ad_creatives.h"
 #include "platform/engine/input.h"
 
 namespace sh {
@@ -380,11 +381,20 @@ bool SimulatedAdSdk::backKey() {
 }
 
 std::vector<AdOverlay> SimulatedAdSdk::overlays() const {
+    const AdCreatives& creatives = core_->engine.service<AdCreatives>();
+    const auto served = [&](const std::string& picture) {
+        return creatives.labelled ? std::string() : picture;
+    };
     std::vector<AdOverlay> out;
     for (const SimBanner* b : core_->banners)
-        if (b->visible()) out.push_back({AdKind::Banner, b->rect(), "Test ad: " + b->unitId(), {}});
+        if (b->visible())
+            out.push_back({AdKind::Banner,
+                           b->rect(),
+                           "Test ad: " + b->unitId(),
+                           {},
+                           served(creatives.banner)});
     if (const auto& s = core_->showing) {
-        AdOverlay o{s->kind, core_->screen(), "", {}};
+        AdOverlay o{s->kind, core_->screen(), "", {}, served(creatives.fullScreen)};
         if (s->kind == AdKind::Interstitial) {
             o.label = "Test interstitial ad: " + s->unitId;
         } else if (s->rewardGranted) {

@@ -15,6 +15,7 @@ namespace sh {
 struct OverlayBox {
     float x = 0, y = 0, w = 0, h = 0;  // game-view pixels
     Color fill;
+    std::string picture;     // drawn over the whole box, above the fill; "" for none
     std::string label;       // drawn centred in the box, "" for none
     float labelHeight = 28;  // game-view pixels
     Color labelColor{0, 0, 0, 1};

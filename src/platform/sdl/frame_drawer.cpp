@@ -76,6 +76,12 @@ void FrameDrawer::drawOverlays() {
         SDL_SetRenderDrawColor(renderer_, channel(o.fill.r), channel(o.fill.g), channel(o.fill.b),
                                channel(o.fill.a));
         SDL_RenderFillRectF(renderer_, &r);
+        if (!o.picture.empty()) {
+            const AtlasPicture p = textures_.get(o.picture, r.w, r.h);
+            tint(p.texture, {1, 1, 1, 1});
+            const SDL_Rect src{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+            SDL_RenderCopyF(renderer_, p.texture, &src, &r);
+        }
         if (o.label.empty()) continue;
         int w = 0, h = 0;
         SDL_Texture* t = texts_.get(o.label, int(std::lround(o.labelHeight * box_.scale)), w, h);

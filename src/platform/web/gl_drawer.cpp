@@ -157,6 +157,8 @@ void GlDrawer::drawOverlays() {
         const float x = box_.x + o.x * box_.scale, y = box_.y + (viewH - o.y - o.h) * box_.scale;
         const float w = o.w * box_.scale, h = o.h * box_.scale;
         rect(pictures_.white().id, x, y, w, h, 0, 0, 1, 1, o.fill);
+        if (!o.picture.empty())
+            rect(pictures_.picture(o.picture, w, h).id, x, y, w, h, 0, 0, 1, 1, {1, 1, 1, 1});
         if (o.label.empty()) continue;
         const WebTexture t = pictures_.text(o.label, int(std::lround(o.labelHeight * box_.scale)));
         if (t.id)

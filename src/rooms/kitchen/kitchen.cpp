@@ -68,7 +68,7 @@ void Kitchen::start() {
     bowlCleanCount(engine()) = 1;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
-    GameManager::Instance(engine()).bowlCheck = true;
+    GameManager::instance(engine()).bowlCheck = true;
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -186,7 +186,7 @@ sh::Sequence Kitchen::washUp() {
         co_await finished(
             sh::tween::localMoveTo(bowl, out, 1).delay(0.3).ease(sh::Ease::InOutElastic));
         if (last) co_return;
-        GameManager::Instance(engine()).bowlCheck = true;
+        GameManager::instance(engine()).bowlCheck = true;
     }
 }
 

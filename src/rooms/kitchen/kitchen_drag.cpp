@@ -138,7 +138,7 @@ void KitchenDrag::handOver(bool keepCollider) {
 
 void KitchenDrag::carryBowl(bool moved) {
     const sh::ObjectRef self = object();
-    GameManager& game = GameManager::Instance(engine());
+    GameManager& game = GameManager::instance(engine());
     if (game.bowlCheck) {
         if (!insideSinkArea(self.position())) return;
         destroy();

@@ -20,14 +20,14 @@ using KitchenRoom = KitchenFile;
 TEST_F(KitchenRoom, StartResetsTheClassWideCountersAndTheBowlFlag) {
     EXPECT_EQ(Kitchen::bowlCleanCount(engine), 1);
     EXPECT_EQ(Kitchen::itemsCount(engine), 0);
-    EXPECT_TRUE(GameManager::Instance(engine).bowlCheck);
+    EXPECT_TRUE(GameManager::instance(engine).bowlCheck);
     // A second visit starts afresh.
     Kitchen::bowlCleanCount(engine) = 6;
-    GameManager::Instance(engine).bowlCheck = false;
+    GameManager::instance(engine).bowlCheck = false;
     engine.createObject("Kitchen2").addComponent<Kitchen>();
     step();
     EXPECT_EQ(Kitchen::bowlCleanCount(engine), 1);
-    EXPECT_TRUE(GameManager::Instance(engine).bowlCheck);
+    EXPECT_TRUE(GameManager::instance(engine).bowlCheck);
 }
 
 TEST_F(KitchenRoom, TheOverlayBlocksDuringTheOpeningFlashAndNotOnceTheCloseUpShows) {
@@ -155,7 +155,7 @@ TEST_F(KitchenRoom, OneWashingCycleStepByStep) {
     drag(bowl, {0, 0.5f, 0});
     EXPECT_FALSE(bowl.getComponent<KitchenDrag>());
     EXPECT_FALSE(bowl.getComponent<sh::BoxCollider>()->enabled());
-    EXPECT_FALSE(GameManager::Instance(engine).bowlCheck);
+    EXPECT_FALSE(GameManager::instance(engine).bowlCheck);
     seconds(2);
     // The in-sink spot, to the rounding of the tray the bowl came from.
     const sh::Vec3 inSink = bowl.localPosition();
@@ -192,7 +192,7 @@ TEST_F(KitchenRoom, OneWashingCycleStepByStep) {
     EXPECT_LE(colorOf(bowl.child(1)).a, 0.0f);
     EXPECT_FALSE(playing(waterpar));
     seconds(2);
-    EXPECT_TRUE(GameManager::Instance(engine).bowlCheck);
+    EXPECT_TRUE(GameManager::instance(engine).bowlCheck);
     EXPECT_TRUE(draggable(bowls[1]));
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }
