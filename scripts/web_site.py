@@ -19,6 +19,7 @@ import sys
 # of them, and a host may keep them for a year. The page, the offline copy's worker and the
 # manifest keep their names (the browser asks for them by name) and must be revalidated.
 CONTENT_NAMED = ['sparkle-house.wasm', 'sparkle-data.data', 'sparkle-data.js', 'sparkle-house.js']
+ROOT = pathlib.Path(__file__).resolve().parent.parent
 COMPRESSED = ('.html', '.js', '.wasm', '.data', '.svg', '.webmanifest', '.play')
 
 
@@ -56,15 +57,20 @@ def main():
     page = site / 'page.js'
     page.write_text(page.read_text().replace('@BUILT@', json.dumps(built)))
     files['page.js'] = content_name(site, 'page.js')
+    # The loading picture is the game's icon drawn in the page itself: it shows with the page's
+    # first paint, with no request of its own.
+    icon = (ROOT / 'assets' / 'icon' / 'sparkle-house.svg').read_text().strip()
+    house = re.sub(r'^<svg [^>]*>', '<svg class="house" viewBox="0 0 256 256" aria-hidden="true">', icon)
     index = site / 'index.html'
-    index.write_text(index.read_text().replace('src="page.js"', 'src="%s"' % files['page.js']))
+    index.write_text(index.read_text().replace('src="page.js"', 'src="%s"' % files['page.js'])
+                     .replace('@HOUSE@', house))
 
     # The offline copy keeps every file; its version changes whenever one does.
     kept = sorted(str(p.relative_to(site)) for p in site.rglob('*') if p.is_file())
     version = hashlib.sha256()
     for f in kept:
         version.update(f.encode() + b'\0' + (site / f).read_bytes())
-    worker = pathlib.Path(__file__).resolve().parent.parent / 'web' / 'sw.js'
+    worker = ROOT / 'web' / 'sw.js'
     (site / 'sw.js').write_text(worker.read_text().replace('@VERSION@', version.hexdigest()[:16])
                                 .replace('@FILES@', json.dumps(['./'] + kept)))
 

@@ -39,17 +39,17 @@ struct WebGame {
     std::string startScene;
     bool reported = false;
 };
-WebGame* game = nullptr;
+WebGame* web = nullptr;
 
 // Says how a play went, where a test reads it: the page's title and its console. The game goes
 // on as the play left it.
 void reportPlay() {
-    if (!game->player || game->reported) return;
-    game->reported = true;
-    const sh::script::Player& p = *game->player;
+    if (!web->player || web->reported) return;
+    web->reported = true;
+    const sh::script::Player& p = *web->player;
     std::string text;
     for (const auto& note : p.notes()) text += note + "\n";
-    if (!p.finished() && !p.failed()) game->player->stop("the game ended before this line");
+    if (!p.finished() && !p.failed()) web->player->stop("the game ended before this line");
     const std::string title = p.failed() ? "play failed: " + p.failure() : "play passed";
     web_report(title.c_str(), (text + title).c_str());
 }
@@ -81,14 +81,14 @@ int main(int argc, char** argv) {
     }
 
     const uint64_t seed = app::launchSeed(o);
-    game = new WebGame;
-    app::registerAllComponents(game->registry);
-    game->engine = std::make_unique<sh::Engine>(
+    web = new WebGame;
+    app::registerAllComponents(web->registry);
+    web->engine = std::make_unique<sh::Engine>(
         sh::EngineConfig{.prefsPath = o.prefsPath.empty() ? kSettings : o.prefsPath,
                          .seed = seed,
                          .services = std::make_shared<sh::BrowserServices>(),
-                         .registry = &game->registry});
-    sh::Engine& engine = *game->engine;
+                         .registry = &web->registry});
+    sh::Engine& engine = *web->engine;
     app::startPlayModes(engine, o);
     engine.service<game::AdChoice>().allowed = o.ads.value_or(app::adsByDefault());
     // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
@@ -104,31 +104,31 @@ int main(int argc, char** argv) {
         fail("the scene list is missing or unreadable");
         return 1;
     }
-    game->startScene = o.scene.empty() ? engine.scenes().front().name : o.scene;
+    web->startScene = o.scene.empty() ? engine.scenes().front().name : o.scene;
 
-    game->frontEnd = std::make_unique<sh::WebFrontEnd>(
+    web->frontEnd = std::make_unique<sh::WebFrontEnd>(
         engine,
         sh::WebOptions{.fixedSteps = !o.playPath.empty(),
                        .settingsFile = engine.prefs().path(),
                        .start =
                            [] {
-                               if (game->engine->loadSceneNow(game->startScene)) return true;
-                               fail("scene '" + game->startScene + "' cannot be started");
+                               if (web->engine->loadSceneNow(web->startScene)) return true;
+                               fail("scene '" + web->startScene + "' cannot be started");
                                return false;
                            },
-                       .beforeFrame = [] { return game->player && game->player->beforeFrame(); },
+                       .beforeFrame = [] { return web->player && web->player->beforeFrame(); },
                        .fed = reportPlay,
                        .ended = reportPlay});
-    if (!game->frontEnd->ok()) {
-        fail(game->frontEnd->error());
+    if (!web->frontEnd->ok()) {
+        fail(web->frontEnd->error());
         return 1;
     }
     if (!o.playPath.empty())
-        game->player.emplace(
+        web->player.emplace(
             engine, script.script,
             sh::script::PlayOptions{
-                .screenshot = [](const std::string& p) { return game->frontEnd->screenshot(p); },
+                .screenshot = [](const std::string& p) { return web->frontEnd->screenshot(p); },
                 .requireScreenshots = o.requireScreenshots});
-    game->frontEnd->run();
+    web->frontEnd->run();
     return 0;
 }

@@ -333,7 +333,7 @@
       sparkle.scene = scene;
       if (sparkle.firstFrameMs === null) {
         sparkle.firstFrameMs = performance.now();
-        loading.classList.add('hidden');
+        loading.classList.add('gone');  // fades out over the first frame
         setTimeout(() => audio.load(), 0);  // once this frame is on the screen
         log('first frame drawn ' + Math.round(sparkle.firstFrameMs) + ' ms after the page started');
       }

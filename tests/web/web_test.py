@@ -116,7 +116,7 @@ def tablet_checks(checks, site, out):
         b.send('Network.emulateNetworkConditions', offline=False, latency=150,
                downloadThroughput=250000, uploadThroughput=100000)
         b.open(site.url + 'index.html?offline=0')
-        shown = b.poll('!document.getElementById("loading").classList.contains("hidden") && '
+        shown = b.poll('!document.getElementById("loading").classList.contains("gone") && '
                        'getComputedStyle(document.getElementById("fill")).width', 5)
         time.sleep(1.5)
         picture = Image.open(io.BytesIO(b.screenshot()))
@@ -124,7 +124,7 @@ def tablet_checks(checks, site, out):
         light = sum(ImageStat.Stat(picture.convert('RGB')).mean) / 3
         checks.expect(shown and light > 150, 'loading: a light picture shows while the game loads (mean %.0f)' % light)
         b.wait_for('Module.sparkle.scene === "MainMenu"', 90, 'the front menu after a slow load')
-        checks.expect(b.evaluate('document.getElementById("loading").classList.contains("hidden")'),
+        checks.expect(b.evaluate('document.getElementById("loading").classList.contains("gone")'),
                       'loading: the picture goes with the first frame')
 
     print('== an upright tablet')
@@ -254,7 +254,7 @@ def main():
         with Browser() as b:
             print('== the demo tour, played by script in the page')
             started = time.time()
-            b.open(site.url + 'index.html?play=tour&seed=' + SEED)
+            b.open(site.url + 'index.html?play=tour&ads=on&seed=' + SEED)  # with ads, as natively
             result = b.wait_for('Module.sparkle.result', 600, 'the tour')
             checks.expect(result == 'play passed', 'tour: %s (%.0f s)' % (result, time.time() - started))
             stats = b.evaluate('Module.sparkle.stats')
@@ -268,7 +268,7 @@ def main():
                           'tour: as many screenshots as natively (%d)' % len(shots))
 
             print('== front menu -> room selection -> loading screen by touch, while pictures still decode')
-            b.open(site.url + 'index.html?seed=' + SEED)
+            b.open(site.url + 'index.html?ads=on&seed=' + SEED)
             b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
             checks.expect(not b.evaluate('Module.sparkle.picturesReady'),
                           'decoding: the front menu was drawn before every picture was decoded')
