@@ -1,5 +1,6 @@
-// Engine core costs: the per-frame step of many trivial components, loading a scene file, building
-// a room's draw list (and a hundred rooms') and destroying many objects.
+// Engine core costs: the per-frame step of many trivial components, loading a scene file, reading
+// one with a long list, building a room's draw list (and a hundred rooms') and destroying many
+// objects.
 //   taskset -c 3 ./build/bench/engine_bench --benchmark_filter=DrawList --benchmark_repetitions=9
 
 #include <benchmark/benchmark.h>
@@ -87,6 +88,22 @@ void BM_Load300ObjectScene(benchmark::State& state) {
     state.counters["objects"] = double(engine.objectCount());
 }
 BENCHMARK(BM_Load300ObjectScene)->Unit(benchmark::kMillisecond);
+
+// Reading and checking a scene of one long list of objects: its time grows with the length, not
+// with its square.
+void BM_ParseLongObjectList(benchmark::State& state) {
+    std::string text = R"({"scene": "Long", "objects": [)";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += (i ? "," : "") + std::string(R"({"name": "o)") + std::to_string(i) +
+                R"(", "position": [1, 2, 0]})";
+    text += "]}";
+    for (auto _ : state) {
+        const sh::SceneLoadResult r = sh::parseSceneText(text, "long.json", registry());
+        if (!r.errors.empty()) state.SkipWithError("scene refused");
+    }
+    state.counters["MB"] = double(text.size()) / 1e6;
+}
+BENCHMARK(BM_ParseLongObjectList)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // A room as the game builds them: 300 sprites under three levels of parents (5 rooms, each with
 // 4 groups of 3 shelves of 5 items; one group turned), 30 of them pulsing; and ten and a hundred

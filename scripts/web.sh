@@ -30,6 +30,8 @@ cp web/index.html web/page.js web/manifest.webmanifest "$site/"
 cp -r web/icons "$site/"
 cp assets/icon/sparkle-house.svg "$site/icons/icon.svg"
 cp build-web/cmake/sparkle-house.js build-web/cmake/sparkle-house.wasm "$site/"
+# The game's own pages (privacy, about, parents) beside it, as the links behind the gate open them.
+cp -r build-web/cmake/pages "$site/pages"
 /usr/share/emscripten/tools/file_packager "$site/sparkle-data.data" --preload "$assets@/assets" \
     --js-output="$site/sparkle-data.js" 2> >(grep -v FORCE_FILESYSTEM >&2)
 grep -v '^#' demo/tour.list | xargs cat > "$site/plays/tour.play"

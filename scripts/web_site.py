@@ -20,7 +20,7 @@ import sys
 # manifest keep their names (the browser asks for them by name) and must be revalidated.
 CONTENT_NAMED = ['sparkle-house.wasm', 'sparkle-data.data', 'sparkle-data.js', 'sparkle-house.js']
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-COMPRESSED = ('.html', '.js', '.wasm', '.data', '.svg', '.webmanifest', '.play')
+COMPRESSED = ('.html', '.css', '.js', '.wasm', '.data', '.svg', '.webmanifest', '.play')
 
 
 def digest(data):

@@ -14,7 +14,6 @@
 #include "effects/scrolling_background.h"
 #include "effects/slide_effect.h"
 #include "effects/steady_scroll.h"
-#include "effects/time_settings.h"
 #include "flow/bg_sound_controller.h"
 #include "flow/clean_room_cards.h"
 #include "flow/consent_and_policy.h"
@@ -69,7 +68,6 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     registry.add<game::SlideEffect>();
     registry.add<game::ScrollingBackground>();
     registry.add<game::SteadyScroll>();
-    registry.add<game::TimeSettings>();
     // Game flow
     registry.add<game::MainMenu>();
     registry.add<game::RoomSelection>();

@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
+
+#include "platform/engine/regular_file.h"
+#include "platform/engine/short_text.h"
 
 namespace app {
 
@@ -37,6 +40,20 @@ std::optional<int32_t> switchSeconds(const std::string& v) {
 }
 
 constexpr const char* kKeys = "fullscreen, noquit, nosound, taps, gentle, calm, switch, ads";
+// A parents' file is a few lines; one of megabytes is not one, and a file of junk lines gives a
+// screenful of faults, not one for each line.
+constexpr size_t kMaxConfigFile = 1 << 20;
+constexpr size_t kMaxConfigFaults = 10;
+
+// 9,999,990
+std::string groupedThousands(size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -57,11 +74,21 @@ std::string userConfigPath() {
 
 std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
     std::vector<std::string> faults;
-    std::error_code ec;
-    if (path.empty() || !fs::exists(path, ec)) return faults;
-    if (!fs::is_regular_file(path, ec)) return {path + ": not a file; left out"};
-    std::ifstream in(path);
-    if (!in) return {path + ": cannot be read; left out"};
+    if (path.empty()) return faults;
+    std::string text, why;
+    if (!sh::readRegularFile(path, kMaxConfigFile, text, why))
+        return why == "is missing" ? faults
+                                   : std::vector<std::string>{path + ": " + why + "; left out"};
+    // Some editors begin a file with a byte-order mark; it is not part of the first key.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    size_t more = 0;  // faults past the ones kept
+    const auto fault = [&](std::string line) {
+        if (faults.size() < kMaxConfigFaults)
+            faults.push_back(std::move(line));
+        else
+            ++more;
+    };
+    std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = path + ":" + std::to_string(number) + ": ";
@@ -69,19 +96,19 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
         if (line.empty()) continue;
         const size_t eq = line.find('=');
         if (eq == std::string::npos) {
-            faults.push_back(where + "expected key = value");
+            fault(where + "expected key = value");
             continue;
         }
         const std::string key = trimmed(line.substr(0, eq));
-        const std::string text = trimmed(line.substr(eq + 1));
+        const std::string setting = trimmed(line.substr(eq + 1));
         if (key == "switch") {
-            if (const auto seconds = switchSeconds(text))
+            if (const auto seconds = switchSeconds(setting))
                 o.playModes.switchSeconds = *seconds;
             else
-                faults.push_back(where + "switch is no or 1 to 5 seconds");
+                fault(where + "switch is no or 1 to 5 seconds");
             continue;
         }
-        const std::optional<bool> value = yesOrNo(text);
+        const std::optional<bool> value = yesOrNo(setting);
         bool* flag = nullptr;
         std::optional<bool>* mode = nullptr;
         if (key == "fullscreen")
@@ -97,11 +124,11 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
         else if (key == "ads")
             mode = &o.ads;
         else if (key != "nosound") {
-            faults.push_back(where + "unknown key '" + key + "' (" + kKeys + ")");
+            fault(where + "unknown key '" + sh::shortText(key) + "' (" + kKeys + ")");
             continue;
         }
         if (!value) {
-            faults.push_back(where + key + (key == "ads" ? " is on or off" : " is yes or no"));
+            fault(where + key + (key == "ads" ? " is on or off" : " is yes or no"));
             continue;
         }
         if (mode)
@@ -111,6 +138,7 @@ std::vector<std::string> readConfigFile(const std::string& path, Options& o) {
         else
             o.sound = !*value;
     }
+    if (more) faults.push_back(path + ": and " + groupedThousands(more) + " more");
     return faults;
 }
 

@@ -49,13 +49,26 @@ std::string assetsDir(const Options& o) {
     return SPARKLE_ASSETS_DIR;
 }
 
-// The settings files, then the command line over them.
-ParseResult readOptions(const std::vector<std::string>& args) {
+// The game's own pages: installed beside the assets, or where the build made them.
+fs::path pagesDir(const std::string& assets) {
+    std::error_code ec;
+    const fs::path installed = fs::path(assets) / "pages";
+    return fs::is_directory(installed, ec) ? installed : fs::path(SPARKLE_PAGES_DIR);
+}
+
+// The settings files, then the command line over them. What the files hold that cannot be used
+// goes into `faults`, for the game's log once there is one.
+ParseResult readOptions(const std::vector<std::string>& args, std::vector<std::string>& faults) {
     Options fromFiles;
     for (const std::string& file : {systemConfigPath(), userConfigPath()})
-        for (const std::string& fault : readConfigFile(file, fromFiles))
-            std::fprintf(stderr, "sparkle-house: %s\n", fault.c_str());
+        for (std::string& fault : readConfigFile(file, fromFiles))
+            faults.push_back(std::move(fault));
     return parseOptions(args, fromFiles);
+}
+
+void printFaults(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+        std::fprintf(stderr, "sparkle-house: %s\n", fault.c_str());
 }
 
 int runCheck(const Options& o, const sh::ComponentRegistry& registry) {
@@ -96,7 +109,12 @@ bool reportPlay(const sh::script::Player& player) {
 
 int runGame(const std::vector<std::string>& args) {
     const auto started = std::chrono::steady_clock::now();
-    const ParseResult parsed = readOptions(args);
+    std::vector<std::string> settingsFaults;
+    const ParseResult parsed = readOptions(args, settingsFaults);
+    // A run that ends before the game starts has no log: they go to standard error.
+    if (!parsed.error.empty() || parsed.options.check || parsed.options.help ||
+        parsed.options.version)
+        printFaults(settingsFaults);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "sparkle-house: %s\n%s\n", parsed.error.c_str(), usageHint().c_str());
         return 2;
@@ -120,7 +138,10 @@ int runGame(const std::vector<std::string>& args) {
         script = sh::script::parseFile(o.playPath);
         for (const auto& e : script.errors)
             std::fprintf(stderr, "%s:%d: %s\n", o.playPath.c_str(), e.line, e.message.c_str());
-        if (!script.errors.empty()) return 2;
+        if (!script.errors.empty()) {
+            printFaults(settingsFaults);
+            return 2;
+        }
     }
 
     const uint64_t seed = launchSeed(o);
@@ -131,6 +152,7 @@ int runGame(const std::vector<std::string>& args) {
     std::shared_ptr<sh::AppServices> services;
     if (!o.headless) {
         auto desktop = std::make_shared<sh::DesktopServices>();
+        desktop->pagesDir = pagesDir(assetsDir(o));
         if (offline) desktop->network = sh::Reachability::NotReachable;
         services = desktop;
     } else {
@@ -144,6 +166,7 @@ int runGame(const std::vector<std::string>& args) {
                        .logFile = o.logPath,
                        .services = services,
                        .registry = &registry});
+    for (const std::string& fault : settingsFaults) engine.log().warn("settings: " + fault);
     if (!o.seed)
         engine.log().print("random seed " + std::to_string(seed) +
                            " (--seed plays this run again)");

@@ -13,7 +13,6 @@ struct GameManager : sh::EngineService {
     static GameManager& instance(sh::Engine& engine) { return engine.service<GameManager>(); }
 
     int32_t selectionButtons = 0;  // the chosen room's number in the room list
-    bool bowlCheck = false;        // kitchen state
 };
 
 }  // namespace game

@@ -5,8 +5,10 @@
 #include "flow/exit_dialog.h"
 #include "mechanics/sprite_button.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/app_services.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
+#include "platform/engine/text_label.h"
 #include "platform/tween/tween.h"
 
 namespace game {
@@ -109,9 +111,29 @@ void MainMenu::openBehindGate(const std::string& url, const char* setting) {
     const sh::CompRef<MainMenu> self(this);
     gate.with(
         [&](ParentalGate& g) {
-            g.ask([self, url] { self.with([&](MainMenu& m) { m.engine().app().openUrl(url); }); });
+            g.ask([self, url] { self.with([&](MainMenu& m) { m.open(url); }); });
         },
         "open the gate");
+}
+
+// The grown-up who solved the gate is told, not left wondering, when nothing can open the link.
+void MainMenu::open(const std::string& url) {
+    if (engine().app().openUrl(url)) return;
+    engine().log().print("no browser opens " + url + " on this machine");
+    auto* text = linkNotice.findChild("text").getComponent<sh::TextLabel>();
+    if (!text) {
+        engine().log().error("scene fault: MainMenu on '" + name() +
+                             "': linkNotice has no text to say the link cannot be opened");
+        return;
+    }
+    text->text = "No web browser on this computer opens " + url;
+    linkNotice.setActive(true);
+    cancelInvoke("hideLinkNotice");
+    invoke("hideLinkNotice", kNoticeSeconds);
+}
+
+void MainMenu::hideLinkNotice() {
+    linkNotice.setActive(false);
 }
 
 void MainMenu::setMenuButtonsEnabled(bool enabled) {

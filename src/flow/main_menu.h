@@ -26,6 +26,7 @@ class MainMenu : public sh::ComponentOf<MainMenu> {
         v("gate", gate);
         v("storeUrl", storeUrl);
         v("privacyUrl", privacyUrl);
+        v("linkNotice", linkNotice);
     }
     static void handlers(sh::HandlerTable<MainMenu>& h) {
         h.add("play", &MainMenu::play);
@@ -33,6 +34,7 @@ class MainMenu : public sh::ComponentOf<MainMenu> {
         h.add("weblink", &MainMenu::weblink);
         h.add("okBtn", &MainMenu::okBtn);
         h.add("privacyBtn", &MainMenu::privacyBtn);
+        h.add("hideLinkNotice", &MainMenu::hideLinkNotice);
     }
     static void lookups(sh::Lookups& l) {
         l.object("rate-button", "SpriteButton");
@@ -49,8 +51,13 @@ class MainMenu : public sh::ComponentOf<MainMenu> {
     // The menu's music; when this copy was removed by the surviving music object, that one's.
     sh::CompRef<sh::AudioSource> BgSound;
     sh::CompRef<ParentalGate> gate;
-    std::string storeUrl;    // the game's store page
+    // Links: an http or https address, or one of the game's own pages ("pages/about.html").
+    std::string storeUrl;    // the game's store page, or the page about the game
     std::string privacyUrl;  // the privacy-policy page
+    // Shown to the grown-up for kNoticeSeconds when a link cannot be opened (no browser on this
+    // machine): a panel whose child "text" has a TextLabel.
+    sh::ObjectRef linkNotice;
+    static constexpr double kNoticeSeconds = 8;
 
     void start() override;
     // Loads the room selection.
@@ -63,9 +70,11 @@ class MainMenu : public sh::ComponentOf<MainMenu> {
     void okBtn();
     // Opens the privacy view; the back key does nothing while it is open.
     void privacyBtn();
+    void hideLinkNotice();
 
   private:
     void openBehindGate(const std::string& url, const char* setting);
+    void open(const std::string& url);
     void setMenuButtonsEnabled(bool enabled);
 };
 

@@ -1,8 +1,10 @@
 #include "app/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "scratch_dir.h"
@@ -101,6 +103,49 @@ TEST(ConfigFile, AMissingFileIsNoFaultAndAFolderIsLeftOut) {
     EXPECT_TRUE(readConfigFile(scratch / "absent.conf", o).empty());
     EXPECT_EQ(readConfigFile(scratch.path().string(), o).size(), 1u);
     EXPECT_FALSE(o.fullscreen.has_value());
+}
+
+TEST(ConfigFile, AByteOrderMarkBeforeTheFirstKeyIsSkipped) {
+    const ScratchDir scratch;
+    const std::string file = scratch / "bom.conf";
+    std::ofstream(file) << "\xEF\xBB\xBFnoquit = yes\n";
+    Options o;
+    EXPECT_TRUE(readConfigFile(file, o).empty());
+    EXPECT_TRUE(o.noquit);
+}
+
+// A file of junk gives a screenful, a huge key is cut short, and what is no file of settings at
+// all gives one line, each at once and in little memory.
+TEST(ConfigFile, FaultsAreFewAndShortWhateverTheFileHolds) {
+    const ScratchDir scratch;
+    std::ofstream(scratch / "junk.conf") << [] {
+        std::string junk;
+        for (int i = 0; i < 100000; ++i) junk += "junk\n";
+        return junk;
+    }();
+    std::ofstream(scratch / "longkey.conf") << std::string(500000, 'k') << " = yes\n";
+    std::ofstream(scratch / "huge.conf") << std::string((1 << 20) + 1, '#');
+    std::filesystem::create_symlink(scratch / "loop.conf", scratch / "loop.conf");
+    ASSERT_EQ(mkfifo((scratch / "pipe.conf").c_str(), 0600), 0);
+    const struct {
+        std::string file;
+        size_t lines;
+        std::string last;
+    } cases[] = {{"junk.conf", 11, "junk.conf: and 99,990 more"},
+                 {"huge.conf", 1, "huge.conf: is larger than 1 MB; left out"},
+                 {"loop.conf", 1, "loop.conf: is a symbolic link loop; left out"},
+                 {"pipe.conf", 1, "pipe.conf: is not a regular file; left out"}};
+    for (const auto& c : cases) {
+        Options o;
+        const auto faults = readConfigFile(scratch / c.file, o);
+        ASSERT_EQ(faults.size(), c.lines) << c.file;
+        EXPECT_EQ(faults.back(), scratch / c.last);
+    }
+    Options o;
+    const auto faults = readConfigFile(scratch / "longkey.conf", o);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_LT(faults[0].size(), 300u);
+    EXPECT_NE(faults[0].find("(500000 characters)"), std::string::npos) << faults[0];
 }
 
 TEST(ConfigFile, TheUserFileLivesInTheConfigFolder) {

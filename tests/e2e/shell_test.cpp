@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -221,6 +223,30 @@ TEST(Shell, ACorruptSettingsFileIsAWarningThatReachesTheLogFileAndFailsNoRun) {
     std::getline(in, first);
     EXPECT_EQ(first, "WARNING settings file " + prefs + " is unreadable; kept as " + prefs +
                          ".corrupt, starting with defaults");
+}
+
+TEST(Shell, AFaultInTheParentsFileIsAWarningInTheLogFile) {
+    const ScratchDir scratch;
+    std::filesystem::create_directories(scratch / "sparkle-house");
+    { std::ofstream(scratch / "sparkle-house/sparkle-house.conf") << "volume = 3\n"; }
+    const std::string log = scratch / "run.log";
+    const char* kept = std::getenv("XDG_CONFIG_HOME");
+    const std::string keptValue = kept ? kept : "";
+    setenv("XDG_CONFIG_HOME", scratch.path().c_str(), 1);
+    const int exit = app::runGame({"--headless", "--seed", "1", "--frames", "3", "--prefs",
+                                   scratch / "settings.json", "--log", log});
+    if (kept)
+        setenv("XDG_CONFIG_HOME", keptValue.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(exit, 0);
+    std::ifstream in(log);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_TRUE(
+        first.starts_with("WARNING settings: " + scratch / "sparkle-house/sparkle-house.conf" +
+                          ":1: unknown key 'volume'"))
+        << first;
 }
 
 TEST(Shell, OfflineAdsAlsoMeanNoNetworkSoTheLoadingScreenShowsItsNoNetworkPicture) {

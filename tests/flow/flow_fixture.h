@@ -34,6 +34,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
 #include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text_label.h"
 
 namespace game::test {
 
@@ -211,6 +212,11 @@ class FlowFixture : public ::testing::Test {
         menu->gate = engine.find("gate").getComponent<ParentalGate>();
         menu->storeUrl = kStoreUrl;
         menu->privacyUrl = kPrivacyUrl;
+        menu->linkNotice = engine.createObject("linkNotice");
+        sh::ObjectRef noticeText = engine.createObject("text");
+        noticeText.setParent(menu->linkNotice);
+        noticeText.addComponent<sh::TextLabel>();
+        menu->linkNotice.setActive(false);
         settingsCorner(soundPictureInScene);
         exitDialog({menu->playButton, menu->rateButton, menu->PPBtn});
     }

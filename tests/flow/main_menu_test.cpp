@@ -124,6 +124,27 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, LinkBehindGate,
                                            LinkCase{"weblink", kPrivacyUrl}),
                          [](const auto& c) { return std::string(c.param.handler); });
 
+// A machine without a browser opener: the grown-up who solved the gate is told on screen, and the
+// log says so, instead of nothing happening.
+TEST_F(MainMenuTest, ALinkNoBrowserCanOpenIsSaidOnScreenAndLogged) {
+    device.browser = false;
+    start("MainMenu");
+    run(1.5);
+    engine.callHandler(engine.find("MainMenu"), "weblink");
+    run(0.1);
+    for (int round = 0; round < ParentalGate::kRounds; ++round)
+        tap(engine.find("tile" + std::to_string(rightTile())));
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{kPrivacyUrl});
+    const sh::ObjectRef notice = engine.find("linkNotice");
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_EQ(notice.findChild("text").getComponent<sh::TextLabel>()->text,
+              std::string("No web browser on this computer opens ") + kPrivacyUrl);
+    EXPECT_EQ(logLinesWith(std::string("no browser opens ") + kPrivacyUrl + " on this machine"),
+              1u);
+    run(MainMenu::kNoticeSeconds);
+    EXPECT_FALSE(notice.activeSelf()) << "the notice goes after a while";
+}
+
 TEST_F(MainMenuTest, AnUnsetLinkOrAMissingGateOpensNothing) {
     start("MainMenu");
     auto* menu = engine.find("MainMenu").getComponent<MainMenu>();

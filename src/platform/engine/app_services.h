@@ -13,7 +13,10 @@ enum class Reachability { NotReachable, ViaCarrierNetwork, ViaLocalAreaNetwork }
 class AppServices {
   public:
     virtual ~AppServices() = default;
-    virtual void openUrl(const std::string& url) = 0;
+    // Hands a link to the system's browser: an http or https address, or a page that ships with
+    // the game ("pages/NAME.html"). False when it cannot: not such a link, a page that is not
+    // there, or no browser to open it with.
+    virtual bool openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
     virtual Reachability reachability() const = 0;
     virtual void setScreenNeverSleeps(bool never) = 0;
@@ -24,7 +27,10 @@ class AppServices {
 
 class RecordedServices final : public AppServices {
   public:
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool openUrl(const std::string& url) override {
+        openedUrls.push_back(url);
+        return browser;
+    }
     void quit() override { quitRequested = true; }
     Reachability reachability() const override { return network; }
     void setScreenNeverSleeps(bool never) override { screenNeverSleeps = never; }
@@ -32,6 +38,7 @@ class RecordedServices final : public AppServices {
     std::string systemLanguage() const override { return language; }
 
     std::vector<std::string> openedUrls;
+    bool browser = true;  // false: as a machine without a browser opener
     bool quitRequested = false;
     bool screenNeverSleeps = false;
     bool cursorVisible = true;

@@ -82,12 +82,6 @@ std::vector<Voice> AudioSystem::voices() const {
     return voices_;
 }
 
-bool AudioSystem::isClipPlaying(const std::string& clip) const {
-    dropFinished();
-    return std::any_of(voices_.begin(), voices_.end(),
-                       [&](const Voice& v) { return v.clip == clip; });
-}
-
 void AudioSystem::setListenerVolume(float volume) {
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
     if (device_) device_->setMasterVolume(listenerVolume_);

@@ -56,7 +56,6 @@ class AudioSystem : public EngineService {
     bool playing(uint32_t voice) const;
     // Every voice still sounding, oldest first (tests and scripts ask what is playing).
     std::vector<Voice> voices() const;
-    bool isClipPlaying(const std::string& clip) const;
 
     // The latest sound starts, oldest first, so a script can ask what began since it last
     // looked. Starts are numbered from 0 over the whole run; only the newest kStartsKept stay.

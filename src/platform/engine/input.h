@@ -55,7 +55,6 @@ class Input : public EngineService {
     void keyPressed(Key key);
     // The window lost focus: whatever is held is let go (touches as cancelled).
     void focusLost();
-    size_t pendingEvents() const { return queue_.size(); }
 
     // --- the state of this frame ---------------------------------------------------------
     Vec2 pointerPosition() const { return standIn_ ? standIn_->position : pointer_; }

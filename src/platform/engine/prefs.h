@@ -1,10 +1,14 @@
 #pragma once
 // The persistent settings store: integer values under string keys, kept in one JSON file.
-// Every change is written at once through a temporary file and a rename, so a crash mid-write
-// leaves either the old file or the new one.
+// Two games of one user may share the file (a double start from the desktop menu): every change is
+// written at once, under a lock beside the file, by reading what is on disk, putting in the keys
+// this game changed since its last write and writing the result through a temporary file of its
+// own and a rename. So no game undoes another's keys, and a reader sees the old file or the new
+// one, never an empty or half one, even when a game is killed mid-write.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace sh {
@@ -27,12 +31,19 @@ class Prefs {
     static std::string defaultPath();
 
   private:
+    enum class Read { Missing, Values, Unreadable };
+    // Reads the file as it is on disk into `into`; `why` says what is wrong with an unreadable one.
+    Read readFile(std::map<std::string, int32_t>& into, std::string& why) const;
     void load();
     void save();
+    // Writes `values` as the file, through a temporary file of this game's own.
+    bool write(const std::map<std::string, int32_t>& values) const;
 
     Log& log_;
     std::string path_;
     std::map<std::string, int32_t> values_;
+    // What this game set (a value) or removed (none) and has not written yet.
+    std::map<std::string, std::optional<int32_t>> pending_;
     bool warnedUnwritable_ = false;
 };
 

@@ -14,6 +14,7 @@ namespace {
 std::string openFailure(int err) {
     switch (err) {
         case ENOENT:
+        case ENOTDIR:  // a file stands where a folder of the path should
             return "is missing";
         case ELOOP:
             return "is a symbolic link loop";

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/field_reader.h"
+#include "platform/engine/regular_file.h"
 #include "platform/engine/short_text.h"
 
 namespace sh {
@@ -38,27 +37,44 @@ namespace {
 const std::set<std::string> kObjectKeys = {"name",     "tag",   "active",     "position",
                                            "rotation", "scale", "components", "children"};
 
+// How deep lists and objects nest in JSON text, without parsing it: brackets outside strings.
+// The library's parser with a callback would say so too, but its time grows with the square of a
+// long list's length.
+int nesting(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // The JSON of one file, or why it is refused. The reader itself does not recurse, but the
 // loader, copies of values and every walk over objects do: nesting is refused past a limit.
-std::optional<json> readJson(std::istream& in, std::string& why) {
-    bool tooDeep = false;
-    const json::parser_callback_t limit = [&](int depth, json::parse_event_t, json&) {
-        if (depth >= kMaxSceneNesting) tooDeep = true;  // the outermost value is at 0
-        return !tooDeep;                                // what lies deeper is not kept
-    };
-    json doc;
-    try {
-        doc = json::parse(in, limit);
-    } catch (const json::exception& e) {  // a number beyond a double is out_of_range
-        why = std::string("not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
-    if (tooDeep) {
+std::optional<json> readJson(const std::string& text, std::string& why) {
+    if (nesting(text) > kMaxSceneNesting) {
         why = "nests deeper than " + std::to_string(kMaxSceneNesting) +
               " levels of JSON lists and objects (children inside children?)";
         return std::nullopt;
     }
-    return doc;
+    try {
+        return json::parse(text);
+    } catch (const json::exception& e) {  // a number beyond a double is out_of_range
+        why = std::string("not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
 }
 
 std::string sameFile(const fs::path& p) {
@@ -130,12 +146,12 @@ class Parser {
         if (int(chain_.size()) > kMaxIncludeDepth)
             return error(file, parentPath,
                          named + ": includes nest deeper than " + std::to_string(kMaxIncludeDepth));
-        std::ifstream in(incPath, std::ios::binary);
-        if (!in) return error(file, parentPath, named + " cannot be read");
+        std::string text, why;
+        if (!readRegularFile(incPath.string(), kMaxSceneFile, text, why))
+            return error(file, parentPath, named + " " + why);
         const std::string incFile = incPath.lexically_normal().string();
         scene.files.push_back(incFile);
-        std::string why;
-        const std::optional<json> doc = readJson(in, why);
+        const std::optional<json> doc = readJson(text, why);
         if (!doc) return error(incFile, "", why);
         if (!doc->is_object() || !doc->contains("objects") || doc->size() != 1)
             return error(incFile, "", "a fragment holds one \"objects\" list and nothing else");
@@ -291,9 +307,8 @@ SceneLoadResult parseSceneText(const std::string& text, const std::string& fileN
     SceneLoadResult result;
     auto scene = std::make_unique<SceneDesc>();
     scene->files.push_back(fileName);
-    std::istringstream in(text);
     std::string why;
-    const std::optional<json> doc = readJson(in, why);
+    const std::optional<json> doc = readJson(text, why);
     if (!doc) {
         result.errors.push_back({fileName, "", why});
         return result;
@@ -303,15 +318,13 @@ SceneLoadResult parseSceneText(const std::string& text, const std::string& fileN
 }
 
 SceneLoadResult parseSceneFile(const std::string& path, const ComponentRegistry& registry) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    if (!readRegularFile(path, kMaxSceneFile, text, why)) {
         SceneLoadResult result;
-        result.errors.push_back({path, "", "cannot read the file"});
+        result.errors.push_back({path, "", "cannot read the file: it " + why});
         return result;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseSceneText(text.str(), path, registry);
+    return parseSceneText(text, path, registry);
 }
 
 const ObjectDesc* findObject(const SceneDesc& scene, const std::string& path) {

@@ -30,6 +30,8 @@ class Engine;
 // in a "children" list takes two); fragments are included at most this many deep.
 inline constexpr int kMaxSceneNesting = 64;
 inline constexpr int kMaxIncludeDepth = 8;
+// Our scenes are tens of kilobytes; a file past this is refused before it is read.
+inline constexpr size_t kMaxSceneFile = 16 << 20;
 
 struct SceneError {
     std::string file;

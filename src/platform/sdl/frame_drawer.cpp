@@ -8,6 +8,7 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
+#include "platform/sdl/turned_pictures.h"
 
 namespace sh {
 
@@ -29,7 +30,17 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Engine& engine, std::filesystem
     : renderer_(renderer),
       engine_(engine),
       textures_(renderer, engine.log(), engine.service<Assets>(), std::move(pictureCache)),
-      texts_(renderer, engine.log()) {}
+      texts_(renderer, engine.log()) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        turned_ = std::make_unique<TurnedPictures>(renderer);
+}
+
+FrameDrawer::~FrameDrawer() = default;
+
+size_t FrameDrawer::turnedKept() const {
+    return turned_ ? turned_->kept() : 0;
+}
 
 void FrameDrawer::draw(int outputW, int outputH) {
     box_ = Letterbox::fit(outputW, outputH, engine_.screenWidth(), engine_.screenHeight());
@@ -59,6 +70,10 @@ void FrameDrawer::draw(int outputW, int outputH) {
     buildDrawList(engine_, items_);
     const float ppu = box_.height / (2.0f * orthoSize);
     prepare(ppu, {camPos.x, camPos.y});
+    if (turned_) {
+        turned_->startFrame(textures_.clears() != texturesCleared_);
+        texturesCleared_ = textures_.clears();
+    }
     for (const DrawItem& d : items_) drawItem(d, ppu, {camPos.x, camPos.y});
     drawOverlays();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -140,6 +155,8 @@ void FrameDrawer::drawItem(const DrawItem& d, float ppu, Vec2 camera) {
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     if (d.rotation == 0 && flip == 0)
         SDL_RenderCopyF(renderer_, p.texture, &src, &dst);
+    else if (turned_)
+        turned_->draw(p.texture, src, dst, -double(d.rotation), SDL_RendererFlip(flip));
     else
         SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, -double(d.rotation), nullptr,
                           SDL_RendererFlip(flip));

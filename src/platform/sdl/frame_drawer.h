@@ -3,6 +3,7 @@
 // letterboxed into the output, seen through the main camera.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,16 +18,20 @@ struct SDL_Renderer;
 namespace sh {
 
 class Engine;
+class TurnedPictures;
 
 class FrameDrawer {
   public:
     // Pictures are kept between runs in `pictureCache` when it is not empty.
     FrameDrawer(SDL_Renderer* renderer, Engine& engine, std::filesystem::path pictureCache = {});
+    ~FrameDrawer();
 
     // Draws one frame into an output of `outputW`×`outputH` pixels (not presented).
     void draw(int outputW, int outputH);
     const Letterbox& letterbox() const { return box_; }
     TextureCache& textures() { return textures_; }
+    // Turned pictures kept from one frame to the next (software renderer only).
+    size_t turnedKept() const;
 
   private:
     struct Placed {
@@ -44,6 +49,9 @@ class FrameDrawer {
     Engine& engine_;
     TextureCache textures_;
     TextCache texts_;
+    // Software renderer only: pictures turned once and kept (GL turns them as it draws).
+    std::unique_ptr<TurnedPictures> turned_;
+    uint64_t texturesCleared_ = 0;
     std::vector<DrawItem> items_;
     std::vector<TextureCache::Wanted> wanted_;
     std::vector<OverlayBox> overlays_;

@@ -35,6 +35,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
+    ++clears_;
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
     for (SDL_Texture* t : own_) SDL_DestroyTexture(t);
     pages_.clear();

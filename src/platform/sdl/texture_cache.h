@@ -54,6 +54,8 @@ class TextureCache {
     // replaces a sprite of that name. clear() forgets it.
     void addMade(const std::string& picture, int w, int h, const std::vector<uint32_t>& rgba);
     void clear();
+    // Counts clear(): a texture of a picture is not what it was once this has moved.
+    uint64_t clears() const { return clears_; }
     size_t size() const { return pictures_.size(); }
     size_t rasterised() const { return rasterised_; }
 
@@ -85,6 +87,7 @@ class TextureCache {
     std::vector<SDL_Texture*> own_;  // pictures too large for a page
     AtlasPicture placeholder_;
     size_t rasterised_ = 0;
+    uint64_t clears_ = 0;
 };
 
 }  // namespace sh

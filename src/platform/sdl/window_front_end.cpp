@@ -264,8 +264,9 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
     Uint64 last = SDL_GetPerformanceCounter();
     double dt = kFramePeriod;
     uint64_t frames = 0;
-    while (!closed_ && !engine_.quitRequested() &&
-           (!options_.frames || frames < *options_.frames)) {
+    while (!closed_ && (!options_.frames || frames < *options_.frames)) {
+        // A driver sees the quit first: the random player starts the game over, as headless.
+        if (engine_.quitRequested() && !beforeFrame) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (closed_) break;
@@ -276,6 +277,7 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
             continue;
         }
         if (beforeFrame && !beforeFrame()) break;
+        if (engine_.quitRequested()) break;
         attachSoundWhenOpen();
         engine_.step(dt);
         ++frames;

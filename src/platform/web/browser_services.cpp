@@ -22,11 +22,18 @@ bool isWebLink(const std::string& url) {
     return (s == "http" || s == "https") && url.size() > scheme + 3;
 }
 
-void BrowserServices::openUrl(const std::string& url) {
-    if (isWebLink(url))
-        web_open_url(url.c_str());
-    else
+// The game's own pages are served beside it, so "pages/NAME.html" opens relative to the page.
+bool BrowserServices::openUrl(const std::string& url) {
+    const bool page =
+        url.starts_with("pages/") && url.ends_with(".html") &&
+        url.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-/.") == std::string::npos &&
+        url.find("..") == std::string::npos;
+    if (!page && !isWebLink(url)) {
         std::fprintf(stderr, "a browser cannot open the link %s; it stays shut\n", url.c_str());
+        return false;
+    }
+    web_open_url(url.c_str());
+    return true;
 }
 
 Reachability BrowserServices::reachability() const {

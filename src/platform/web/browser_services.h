@@ -11,7 +11,7 @@ class BrowserServices final : public AppServices {
   public:
     // Only web links open; anything else (a store's app link, a script URL) is logged and kept
     // shut.
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     void quit() override {}
     Reachability reachability() const override;
     void setScreenNeverSleeps(bool never) override;

@@ -44,7 +44,7 @@ void setButtonLive(sh::ObjectRef button, bool live) {
 }  // namespace
 
 void Bathroom::handlers(sh::HandlerTable<Bathroom>& h) {
-    h.add("BathroomButtons", &Bathroom::BathroomButtons);
+    h.add("BathroomButtons", &Bathroom::pressTask);
     h.add("next", &Bathroom::next);
     h.add("tapTurned", &Bathroom::tapTurned);
     h.add("doorShut", &Bathroom::doorShut);

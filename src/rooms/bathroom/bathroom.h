@@ -75,7 +75,7 @@ class Bathroom : public sh::ComponentOf<Bathroom> {
     std::vector<sh::ObjectRef> Clothes, CleanClothes;
 
     // Task button handler; `num` is the pressed button's ObjectNumber.
-    void BathroomButtons(int32_t num) { tasks_.press(num); }
+    void pressTask(int32_t num) { tasks_.press(num); }
     // Next button handler: back to the room selection.
     void next();
     // The basin's and the machine's buttons.

@@ -67,12 +67,6 @@ class Bedroom : public sh::ComponentOf<Bedroom> {
     sh::Signal mirrorRubbed;   // the towel rubbed the mirror clean
     sh::Signal floorVacuumed;  // the vacuum cleaner took the last of the floor dirt
 
-    // Stages, for tests and tools.
-    bool itemsPlaced() const { return itemsPlaced_; }
-    bool floorDone() const { return tasks_.closed("floor_button"); }
-    bool mirrorDone() const { return tasks_.closed("mirror_button"); }
-    bool roomDone() const { return tasks_.roomDone(); }
-
     void start() override;
     void update() override;
 

@@ -36,7 +36,7 @@ void SilhouetteDrag::onPointerDrag() {
     followFinger();
     const sh::ObjectRef item = object();
     const sh::ObjectRef place = silhouette();
-    if (place && onSilhouette(item.position(), place.position())) {
+    if (place && onSilhouette(item.position(), place.position(), placeTolerance(engine()))) {
         destroy();
         PulseEffect::removeFrom(item);
         settleOnSilhouette(engine(), item, place);

@@ -5,7 +5,6 @@
 
 #include "ads/mob_ads_network.h"
 #include "effects/pulse_effect.h"
-#include "flow/game_manager.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/tween/tween.h"
@@ -64,11 +63,10 @@ void Kitchen::lookups(sh::Lookups& l) {
 }
 
 void Kitchen::start() {
-    itemsCount(engine()) = 0;
     bowlCleanCount(engine()) = 1;
     // A room started on its own (tests, the demo) has no ad service and so no banner to hide.
     if (auto* ads = MobAdsNetwork::instance(engine()).get()) ads->hideBanner();
-    GameManager::instance(engine()).bowlCheck = true;
+    sinkAwaitsBowl(engine()) = true;
     tasks_.setUp({.owner = this,
                   .fadeScene = fadeScene,
                   .buttons = &Buttons,
@@ -110,65 +108,17 @@ sh::ObjectRef Kitchen::bowlInWork() const {
 }
 
 // The sink, bowl after bowl; bowlCleanCount names the bowl in work for the drag component.
+// Each bowl in turn: carried into the sink, soaped, scrubbed, rinsed under the tap and slid out.
 sh::Sequence Kitchen::washUp() {
-    using sh::tween::finished;
     const sh::ObjectRef tap = sceneObject(engine(), "water-null", "the tap");
     const sh::ObjectRef waterDrops = sceneObject(engine(), "waterpar", "the water");
     const sh::ObjectRef waterSound = sceneObject(engine(), "watersound", "the water");
     for (;;) {
         const sh::ObjectRef bowl = bowlInWork();
-
-        // Carried into the sink.
-        makeDraggable<KitchenDrag>(bowl);
-        co_await bowlInSink;
-        sh::tween::scaleTo(bowl, kBowlInSinkScale, 0.7).delay(0.3);
-        co_await finished(sh::tween::localMoveTo(bowl, kBowlInSink, 0.7).delay(0.3));
-        praise(engine());
-        setSortingLayer(bowl, "Default");
-        if (auto* s = partOf<sh::SpriteRenderer>(bowl, "the bowl in the sink"))
-            s->sortingOrder = 22;
-        for (int i = 0; i < 2; ++i) {
-            const sh::ObjectRef layer = childOf(bowl, i, "the bowl in the sink");
-            setSortingLayer(layer, "Default");
-            if (auto* s = partOf<sh::SpriteRenderer>(layer, "the bowl in the sink"))
-                s->sortingOrder = 23 + i;
-        }
-
-        // Soap poured in.
-        co_await finished(
-            sh::tween::localMoveTo(dishWasher, kBottleIn, 0.7).ease(sh::Ease::OutBack));
-        makeDraggable<KitchenDrag>(dishWasher);
-        co_await bottleOverSink;
-        sh::tween::localRotateBy(dishWasher, kBottleTip, 0.7).delay(0.3);
-        co_await finished(sh::tween::localMoveTo(dishWasher, kBottlePouring, 0.7).delay(0.3));
-        praise(engine());
-        playParticles(childOf(dishWasher, 0, "the pouring"), "the pouring");
-        co_await sh::Seconds{kPourSeconds};
-        stopParticles(childOf(dishWasher, 0, "the end of the pouring"), "the end of the pouring");
-        sh::tween::localRotateTo(dishWasher, {0, 0, 0}, 0.7);
-        co_await finished(sh::tween::localMoveTo(dishWasher, kBottleOut, 0.7));
-
-        // Scrubbed with the sponge.
-        co_await finished(sh::tween::localMoveTo(sponge, kSpongeIn, 0.7));
-        setBoxEnabled(sponge, true, "the sponge");
-        makeDraggable<KitchenDrag>(sponge);
-        co_await bowlScrubbed;
-        const sh::Vec3 spongeOut{kToolOutX, sponge.localPosition().y, 0};
-        co_await finished(sh::tween::localMoveTo(sponge, spongeOut, 0.7).delay(0.3));
-        praise(engine());
-
-        // The tap opened.
-        arrow.setActive(true);
-        if (auto* button = partOf<SpriteButton>(tap, "the tap")) button->setEnabled(true);
-        setBoxEnabled(tap, true, "the tap");
-        co_await tapOpened;
-        arrow.setActive(false);
-        if (auto* button = partOf<SpriteButton>(tap, "the tap")) button->setEnabled(false);
-        setBoxEnabled(tap, false, "the tap");
-        playParticles(waterDrops, "the water");
-        playAudio(waterSound, "the water");
-        const sh::ObjectRef water = sceneObject(engine(), "water-layer", "the water");
-        co_await finished(sh::tween::localMoveTo(water, kWaterUp, 1).delay(1.5));
+        co_await carryIntoSink(bowl);
+        co_await pourSoap();
+        co_await scrub();
+        co_await openTap(tap, waterDrops, waterSound);
 
         // Rinsed under the water.
         bowl.addComponent<KitchenDrag>();
@@ -176,18 +126,82 @@ sh::Sequence Kitchen::washUp() {
         bowl.addComponent<PulseEffect>();
         co_await bowlRinsed;
 
-        // Slid out.
         const bool last = ++bowlCleanCount(engine()) >= kBowls + 1;
-        if (last) engine().log().print("washing bowls completed");
-        stopParticles(waterDrops, "the water");
-        stopAudio(waterSound, "the water");
-        if (last) praise(engine());
-        const sh::Vec3 out{kBowlOutX, bowl.localPosition().y, 0};
-        co_await finished(
-            sh::tween::localMoveTo(bowl, out, 1).delay(0.3).ease(sh::Ease::InOutElastic));
+        co_await slideOut(bowl, last, waterDrops, waterSound);
         if (last) co_return;
-        GameManager::instance(engine()).bowlCheck = true;
+        sinkAwaitsBowl(engine()) = true;
     }
+}
+
+sh::Sequence Kitchen::carryIntoSink(sh::ObjectRef bowl) {
+    makeDraggable<KitchenDrag>(bowl);
+    co_await bowlInSink;
+    sh::tween::scaleTo(bowl, kBowlInSinkScale, 0.7).delay(0.3);
+    co_await sh::tween::finished(sh::tween::localMoveTo(bowl, kBowlInSink, 0.7).delay(0.3));
+    praise(engine());
+    // In the sink the bowl and its two layers are drawn under the water.
+    setSortingLayer(bowl, "Default");
+    if (auto* s = partOf<sh::SpriteRenderer>(bowl, "the bowl in the sink")) s->sortingOrder = 22;
+    for (int i = 0; i < 2; ++i) {
+        const sh::ObjectRef layer = childOf(bowl, i, "the bowl in the sink");
+        setSortingLayer(layer, "Default");
+        if (auto* s = partOf<sh::SpriteRenderer>(layer, "the bowl in the sink"))
+            s->sortingOrder = 23 + i;
+    }
+}
+
+sh::Sequence Kitchen::pourSoap() {
+    using sh::tween::finished;
+    co_await finished(sh::tween::localMoveTo(dishWasher, kBottleIn, 0.7).ease(sh::Ease::OutBack));
+    makeDraggable<KitchenDrag>(dishWasher);
+    co_await bottleOverSink;
+    sh::tween::localRotateBy(dishWasher, kBottleTip, 0.7).delay(0.3);
+    co_await finished(sh::tween::localMoveTo(dishWasher, kBottlePouring, 0.7).delay(0.3));
+    praise(engine());
+    playParticles(childOf(dishWasher, 0, "the pouring"), "the pouring");
+    co_await sh::Seconds{kPourSeconds};
+    stopParticles(childOf(dishWasher, 0, "the end of the pouring"), "the end of the pouring");
+    sh::tween::localRotateTo(dishWasher, {0, 0, 0}, 0.7);
+    co_await finished(sh::tween::localMoveTo(dishWasher, kBottleOut, 0.7));
+}
+
+sh::Sequence Kitchen::scrub() {
+    using sh::tween::finished;
+    co_await finished(sh::tween::localMoveTo(sponge, kSpongeIn, 0.7));
+    setBoxEnabled(sponge, true, "the sponge");
+    makeDraggable<KitchenDrag>(sponge);
+    co_await bowlScrubbed;
+    const sh::Vec3 spongeOut{kToolOutX, sponge.localPosition().y, 0};
+    co_await finished(sh::tween::localMoveTo(sponge, spongeOut, 0.7).delay(0.3));
+    praise(engine());
+}
+
+// The arrow points at the tap until the child opens it; then the water runs and rises.
+sh::Sequence Kitchen::openTap(sh::ObjectRef tap, sh::ObjectRef waterDrops,
+                              sh::ObjectRef waterSound) {
+    arrow.setActive(true);
+    if (auto* button = partOf<SpriteButton>(tap, "the tap")) button->setEnabled(true);
+    setBoxEnabled(tap, true, "the tap");
+    co_await tapOpened;
+    arrow.setActive(false);
+    if (auto* button = partOf<SpriteButton>(tap, "the tap")) button->setEnabled(false);
+    setBoxEnabled(tap, false, "the tap");
+    playParticles(waterDrops, "the water");
+    playAudio(waterSound, "the water");
+    const sh::ObjectRef water = sceneObject(engine(), "water-layer", "the water");
+    co_await sh::tween::finished(sh::tween::localMoveTo(water, kWaterUp, 1).delay(1.5));
+}
+
+// The water stops and the rinsed bowl slides out; after the last one the child is praised.
+sh::Sequence Kitchen::slideOut(sh::ObjectRef bowl, bool last, sh::ObjectRef waterDrops,
+                               sh::ObjectRef waterSound) {
+    if (last) engine().log().print("washing bowls completed");
+    stopParticles(waterDrops, "the water");
+    stopAudio(waterSound, "the water");
+    if (last) praise(engine());
+    const sh::Vec3 out{kBowlOutX, bowl.localPosition().y, 0};
+    co_await sh::tween::finished(
+        sh::tween::localMoveTo(bowl, out, 1).delay(0.3).ease(sh::Ease::InOutElastic));
 }
 
 void Kitchen::next() {

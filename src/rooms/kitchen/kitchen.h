@@ -17,8 +17,8 @@ namespace game {
 
 // The kitchen's class-wide values: they outlive a scene but are reset by each new controller.
 struct KitchenState : sh::EngineService {
-    int32_t itemsCount = 0;
-    int32_t bowlCleanCount = 1;  // 1-based number of the bowl in work
+    int32_t bowlCleanCount = 1;   // 1-based number of the bowl in work
+    bool sinkAwaitsBowl = false;  // the bowl in work has yet to be carried into the sink
 };
 
 class Kitchen : public sh::ComponentOf<Kitchen> {
@@ -54,8 +54,8 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
     static int32_t& bowlCleanCount(sh::Engine& engine) {
         return engine.service<KitchenState>().bowlCleanCount;
     }
-    static int32_t& itemsCount(sh::Engine& engine) {
-        return engine.service<KitchenState>().itemsCount;
+    static bool& sinkAwaitsBowl(sh::Engine& engine) {
+        return engine.service<KitchenState>().sinkAwaitsBowl;
     }
 
     sh::ObjectRef fadeScene;
@@ -106,6 +106,13 @@ class Kitchen : public sh::ComponentOf<Kitchen> {
 
   private:
     sh::Sequence washUp();
+    // The stages of one bowl.
+    sh::Sequence carryIntoSink(sh::ObjectRef bowl);
+    sh::Sequence pourSoap();
+    sh::Sequence scrub();
+    sh::Sequence openTap(sh::ObjectRef tap, sh::ObjectRef waterDrops, sh::ObjectRef waterSound);
+    sh::Sequence slideOut(sh::ObjectRef bowl, bool last, sh::ObjectRef waterDrops,
+                          sh::ObjectRef waterSound);
 
     sh::Signal tapOpened;
     RoomTasks tasks_;

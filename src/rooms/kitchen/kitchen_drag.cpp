@@ -1,7 +1,6 @@
 #include "rooms/kitchen/kitchen_drag.h"
 
 #include "effects/pulse_effect.h"
-#include "flow/game_manager.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/box_collider.h"
 #include "platform/engine/engine.h"
@@ -138,13 +137,13 @@ void KitchenDrag::handOver(bool keepCollider) {
 
 void KitchenDrag::carryBowl(bool moved) {
     const sh::ObjectRef self = object();
-    GameManager& game = GameManager::instance(engine());
-    if (game.bowlCheck) {
+    bool& sinkAwaitsBowl = Kitchen::sinkAwaitsBowl(engine());
+    if (sinkAwaitsBowl) {
         if (!insideSinkArea(self.position())) return;
         destroy();
         PulseEffect::removeFrom(self);
         if (auto* box = self.getComponent<sh::BoxCollider>()) box->setEnabled(false);
-        game.bowlCheck = false;
+        sinkAwaitsBowl = false;
         handOverTo(engine(), &Kitchen::bowlInSink);
         return;
     }

@@ -86,7 +86,6 @@ void Living::start() {
 sh::Sequence Living::window() {
     LivingWindows& w = windows(engine());
     co_await tasks_.until([&w] { return w.windowSide1 && w.windowSide2; });
-    w.bothWindows = true;
     praise(engine());
     stopParticles(childOf(sprayBottle, 1, "the spray mist"), "the spray mist");
     if (auto* spraying = partOf<sh::Animator>(childOf(sprayBottle, 0, "the spray animation"),
@@ -97,7 +96,6 @@ sh::Sequence Living::window() {
     makeDraggable<LivingRoomDrag>(wiper);
 
     co_await tasks_.until([&w] { return w.windowCleanSide1 && w.windowCleanSide2; });
-    w.bothCleanedWindows = true;
     praise(engine());
     co_await sendToolAway(wiper);
 }

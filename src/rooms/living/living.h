@@ -18,12 +18,10 @@ namespace game {
 // The window's progress. It belongs to the run, not to a scene, because the tools write it
 // without a reference to the controller; each controller's start clears it.
 struct LivingWindows : sh::EngineService {
-    bool windowSide1 = false;  // "window-dirt2" fully sprayed
-    bool windowSide2 = false;  // "window-dirt1" fully sprayed
-    bool bothWindows = false;
+    bool windowSide1 = false;       // "window-dirt2" fully sprayed
+    bool windowSide2 = false;       // "window-dirt1" fully sprayed
     bool windowCleanSide1 = false;  // "window-dirt1" wiped
     bool windowCleanSide2 = false;  // "window-dirt2" wiped
-    bool bothCleanedWindows = false;
 };
 
 class Living : public sh::ComponentOf<Living> {

@@ -67,7 +67,6 @@ class Study : public sh::ComponentOf<Study> {
     bool tableDone() const { return tasks_.closed("table-button"); }
     bool wardrobeDone() const { return tasks_.closed("wardrobe-button"); }
     bool floorDone() const { return tasks_.closed("floor-waste-button"); }
-    bool roomDone() const { return tasks_.roomDone(); }
 
     void start() override;
     void update() override { tasks_.update(); }

@@ -1,8 +1,12 @@
 #include "platform/engine/scene_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "platform/engine/scene_checker.h"
+#include "scratch_dir.h"
 #include "test_components.h"
 
 namespace sh::test {
@@ -167,6 +171,34 @@ TEST(SceneLoader, IncludeFaultsAndMissingFilesAreReported) {
         EXPECT_NE(r.errors.front().text().find(expected), std::string::npos)
             << r.errors.front().text();
     }
+}
+
+// A scene file in the place of which stands a pipe would block the game for ever; one far larger
+// than any scene is refused before it is read.
+TEST(SceneLoader, APipeOrAHugeFileIsRefusedAtOnce) {
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.json") << std::string(kMaxSceneFile + 1, ' ');
+    for (const auto& [file, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"pipe.json", "cannot read the file: it is not a regular file"},
+             {"huge.json", "cannot read the file: it is larger than 16 MB"}}) {
+        const SceneLoadResult r = parseSceneFile(dir / file, testRegistry());
+        ASSERT_EQ(r.errors.size(), 1u) << file;
+        EXPECT_EQ(r.errors.front().message, expected);
+    }
+}
+
+// Nesting is counted by brackets outside strings: neither a long list nor brackets in a name (after
+// an escaped quote) are nesting.
+TEST(SceneLoader, BracketsInNamesAndLongListsAreNoNesting) {
+    const std::string name = std::string(100, '[') + "\\\"" + std::string(100, '{');
+    std::string text = R"({"scene": "Many", "objects": [)";
+    for (int i = 0; i < 20000; ++i)
+        text += (i ? "," : "") + std::string(R"({"name": ")") + name + "\"}";
+    text += "]}";
+    const SceneLoadResult r = parseSceneText(text, "many.json", testRegistry());
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front().text();
+    EXPECT_EQ(r.scene->roots.size(), 20000u);
 }
 
 TEST(SceneLoader, FaultyFileLeavesTheRunningSceneAlone) {

@@ -221,3 +221,32 @@ TEST_F(DrawTest, ScreenOverlaysAreDrawnOverEverySpriteInViewPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turned, translucent, flipped, clipped at the view's edges and at positions between pixels:
+// drawn from kept turned pictures, a frame is what SDL's own turning draws, pixel for pixel.
+TEST_F(DrawTest, KeptTurnedPicturesDrawExactlyWhatTurningEachCopyDraws) {
+    const char* pictures[] = {"bedroom/ball", "bedroom/blanket", "kitchen/bowl", "test/red"};
+    for (int i = 0; i < 60; ++i) {
+        auto* r = square(pictures[i % 4], float(i % 10) * 1.37f - 6.9f,
+                         float(i / 10) * 1.29f - 3.7f, 0.6f + float(i % 7) * 0.23f);
+        r->color = {1, 1 - float(i % 3) * 0.3f, 1, i % 2 ? 0.5f : 1.0f};
+        r->object().setLocalEulerAngles({0, 0, float(i) * 13.7f - 200});
+        if (i % 5 == 0) r->object().setLocalScale({-1, i % 10 == 0 ? -1.0f : 1.0f, 1});
+    }
+    target.draw();  // every copy turned by SDL
+    std::vector<sh::Rgba> turnedBySdl;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) turnedBySdl.push_back(target.pixel(x, y));
+    target.draw();  // the turned pictures are kept
+    target.draw();  // and drawn
+    ASSERT_GT(target.drawer().turnedKept(), 50u);
+    int differing = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x)
+            differing += !(target.pixel(x, y) == turnedBySdl[size_t(y) * 1280 + size_t(x)]);
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace

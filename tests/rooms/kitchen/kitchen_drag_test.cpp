@@ -1,6 +1,5 @@
 #include "rooms/kitchen/kitchen_drag.h"
 
-#include "flow/game_manager.h"
 #include "rooms/kitchen/kitchen_file.h"
 
 namespace game::test {
@@ -107,7 +106,7 @@ TEST_F(KitchenDragging, RinsingLowersTheFoamAndHandsTheBowlOverAtZero) {
     const sh::ObjectRef bowl = bowls[0];
     const sh::ObjectRef foam = bowl.child(1);
     foam.getComponent<sh::SpriteRenderer>()->color = {1, 1, 1, 0.2f};
-    GameManager::instance(engine).bowlCheck = false;
+    Kitchen::sinkAwaitsBowl(engine) = false;
     sinkView.setActive(true);
     bowl.setPosition({0, 0.5f, 0});
     bowl.addComponent<KitchenDrag>();
@@ -135,7 +134,7 @@ TEST_F(KitchenDragging, TheDirtyBowlIsHandedOverWhenItOnlyPassesThroughTheSink) 
     dragPath(bowl.position(), {4, 0.5f, 0}, 8);
     EXPECT_FALSE(bowl.getComponent<KitchenDrag>());
     EXPECT_FALSE(bowl.getComponent<sh::BoxCollider>()->enabled());
-    EXPECT_FALSE(GameManager::instance(engine).bowlCheck);
+    EXPECT_FALSE(Kitchen::sinkAwaitsBowl(engine));
     release();
     EXPECT_LT(bowl.position().x, 2.55f);  // no spring back: the kitchen has it
 }
@@ -192,7 +191,7 @@ TEST_P(KitchenAtRate, TheSpongeFoamsTheBowlInTheSameTimeAsAtSixtyFrames) {
 
 TEST_P(KitchenAtRate, RinsingClearsTheFoamInTheSameTimeAsAtSixtyFrames) {
     bowls[0].child(1).getComponent<sh::SpriteRenderer>()->color = {1, 1, 1, 1};
-    GameManager::instance(engine).bowlCheck = false;
+    Kitchen::sinkAwaitsBowl(engine) = false;
     EXPECT_NEAR(secondsToFinish(bowls[0], {0, 0.5f, 0}), 41 / 60.0, 2.5 / 30);
     EXPECT_TRUE(room->bowlRinsed.fired());
 }

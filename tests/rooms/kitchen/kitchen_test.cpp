@@ -1,6 +1,5 @@
 #include "rooms/kitchen/kitchen.h"
 
-#include "flow/game_manager.h"
 #include "platform/paramtween/param_tween.h"
 #include "rooms/kitchen/kitchen_file.h"
 
@@ -19,15 +18,14 @@ using KitchenRoom = KitchenFile;
 
 TEST_F(KitchenRoom, StartResetsTheClassWideCountersAndTheBowlFlag) {
     EXPECT_EQ(Kitchen::bowlCleanCount(engine), 1);
-    EXPECT_EQ(Kitchen::itemsCount(engine), 0);
-    EXPECT_TRUE(GameManager::instance(engine).bowlCheck);
+    EXPECT_TRUE(Kitchen::sinkAwaitsBowl(engine));
     // A second visit starts afresh.
     Kitchen::bowlCleanCount(engine) = 6;
-    GameManager::instance(engine).bowlCheck = false;
+    Kitchen::sinkAwaitsBowl(engine) = false;
     engine.createObject("Kitchen2").addComponent<Kitchen>();
     step();
     EXPECT_EQ(Kitchen::bowlCleanCount(engine), 1);
-    EXPECT_TRUE(GameManager::instance(engine).bowlCheck);
+    EXPECT_TRUE(Kitchen::sinkAwaitsBowl(engine));
 }
 
 TEST_F(KitchenRoom, TheOverlayBlocksDuringTheOpeningFlashAndNotOnceTheCloseUpShows) {
@@ -155,7 +153,7 @@ TEST_F(KitchenRoom, OneWashingCycleStepByStep) {
     drag(bowl, {0, 0.5f, 0});
     EXPECT_FALSE(bowl.getComponent<KitchenDrag>());
     EXPECT_FALSE(bowl.getComponent<sh::BoxCollider>()->enabled());
-    EXPECT_FALSE(GameManager::instance(engine).bowlCheck);
+    EXPECT_FALSE(Kitchen::sinkAwaitsBowl(engine));
     seconds(2);
     // The in-sink spot, to the rounding of the tray the bowl came from.
     const sh::Vec3 inSink = bowl.localPosition();
@@ -192,7 +190,7 @@ TEST_F(KitchenRoom, OneWashingCycleStepByStep) {
     EXPECT_LE(colorOf(bowl.child(1)).a, 0.0f);
     EXPECT_FALSE(playing(waterpar));
     seconds(2);
-    EXPECT_TRUE(GameManager::instance(engine).bowlCheck);
+    EXPECT_TRUE(Kitchen::sinkAwaitsBowl(engine));
     EXPECT_TRUE(draggable(bowls[1]));
     EXPECT_EQ(engine.log().errorCount(), 0u) << errors();
 }

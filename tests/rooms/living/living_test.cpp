@@ -204,11 +204,9 @@ TEST_F(LivingRoom, TheSprayStageEndsOnlyWithBothPatchesAndOnce) {
     windows().windowSide1 = true;
     seconds(1);
     EXPECT_TRUE(bottle.getComponent<LivingRoomDrag>());
-    EXPECT_FALSE(windows().bothWindows);
     mist.getComponent<sh::ParticleSystem>()->play();
     sprayAnimation()->setEnabled(true);
     sprayBoth();
-    EXPECT_TRUE(windows().bothWindows);
     EXPECT_TRUE(praising());
     EXPECT_FALSE(playing(mist));
     EXPECT_FALSE(sprayAnimation()->enabled());
@@ -288,13 +286,12 @@ TEST_F(LivingRoom, TheThirdTaskCompletesTheRoomAndOnlyEntryZeroIsLeft) {
 
 TEST_F(LivingRoom, ANewVisitStartsWithUnsprayedWindows) {
     windows() = {};
-    windows().windowSide1 = windows().windowSide2 = windows().bothWindows = true;
-    windows().windowCleanSide1 = windows().windowCleanSide2 = windows().bothCleanedWindows = true;
+    windows().windowSide1 = windows().windowSide2 = true;
+    windows().windowCleanSide1 = windows().windowCleanSide2 = true;
     engine.createObject("Living2").addComponent<Living>();
     step();
     const LivingWindows& w = windows();
-    EXPECT_FALSE(w.windowSide1 || w.windowSide2 || w.bothWindows || w.windowCleanSide1 ||
-                 w.windowCleanSide2 || w.bothCleanedWindows);
+    EXPECT_FALSE(w.windowSide1 || w.windowSide2 || w.windowCleanSide1 || w.windowCleanSide2);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+# The game's own pages (privacy policy, about, parents), readable offline: installed beside the
+# assets, served by the browser build beside the game, opened by the links behind the gate.
+# The publisher's addresses are build options; one left empty is left out, never made up.
+set(SPARKLE_HOMEPAGE_URL "" CACHE STRING "The publisher's page for the game (https://...), or empty")
+set(SPARKLE_HELP_URL "" CACHE STRING "Where grown-ups find help (https://...), or empty")
+set(SPARKLE_BUGS_URL "" CACHE STRING "Where faults are reported (https://...), or empty")
+set(SPARKLE_CONTACT "" CACHE STRING "Who makes this build: Name <address>, or empty")
+
+set(sparkle_reach "")
+foreach(kind HOMEPAGE HELP BUGS)
+    if(SPARKLE_${kind}_URL)
+        if(NOT SPARKLE_${kind}_URL MATCHES "^https?://[^/ <>\"]+[^ <>\"]*$")
+            message(FATAL_ERROR "SPARKLE_${kind}_URL is an http or https address, not '${SPARKLE_${kind}_URL}'")
+        endif()
+        string(TOLOWER ${kind} what)
+        string(APPEND sparkle_reach "<li>${what}: <a href=\"${SPARKLE_${kind}_URL}\">${SPARKLE_${kind}_URL}</a></li>")
+    endif()
+endforeach()
+if(SPARKLE_CONTACT)
+    string(REPLACE "<" "&lt;" contact "${SPARKLE_CONTACT}")
+    string(REPLACE ">" "&gt;" contact "${contact}")
+    string(APPEND sparkle_reach "<li>by mail: ${contact}</li>")
+endif()
+if(sparkle_reach)
+    set(SPARKLE_REACH_HTML "<ul>${sparkle_reach}</ul>")
+else()
+    set(SPARKLE_REACH_HTML "<p>This copy was built without the publisher's addresses: ask whoever gave
+  you the game (the school, the shop, the software centre) how to reach its makers.</p>")
+endif()
+
+set(SPARKLE_PAGES_DIR "${CMAKE_BINARY_DIR}/pages")
+foreach(page privacy about parents)
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/${page}.html.in" "${SPARKLE_PAGES_DIR}/${page}.html" @ONLY)
+endforeach()
+configure_file("${CMAKE_CURRENT_LIST_DIR}/pages.css" "${SPARKLE_PAGES_DIR}/pages.css" COPYONLY)
