@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Serves the browser build's site folder on 127.0.0.1 as a static host should (docs/web.md): the
 precompressed copy the browser accepts (Brotli, else gzip), a year's cache for the files named by
-their contents, revalidation for the rest. Only files inside the site folder are served, and no
-folder listings.
+their contents, revalidation (an ETag, answered by 304 while it holds) for the rest. Only files
+inside the site folder are served, and no folder listings.
 
 usage: web_server.py SITE [PORT]
 """
@@ -12,6 +12,7 @@ import os
 import pathlib
 import re
 import sys
+import threading
 import urllib.parse
 
 TYPES = {
@@ -86,6 +87,16 @@ def make_handler(root):
                         sent = file.with_name(file.name + ext)
                         headers['Content-Encoding'] = coding
                         break
+            stat = sent.stat()
+            headers['ETag'] = '"%x-%x-%s"' % (stat.st_mtime_ns, stat.st_size, headers.get('Content-Encoding', 'identity'))
+            if headers['ETag'] in [t.strip() for t in self.headers.get('If-None-Match', '').split(',')]:
+                self.send_response(304)
+                for key in ('ETag', 'Cache-Control', 'Vary'):
+                    if key in headers:
+                        self.send_header(key, headers[key])
+                self.send_header('Content-Length', '0')
+                self.end_headers()
+                return
             data = sent.read_bytes()
             headers['Content-Length'] = str(len(data))
             self.send_response(200)
@@ -94,13 +105,27 @@ def make_handler(root):
             self.end_headers()
             if body:
                 self.wfile.write(data)
+                self.server.count(name, len(data))
 
     return Handler
 
 
+class Server(http.server.ThreadingHTTPServer):
+    """Keeps count of the bytes of the bodies it sends, by file (the benchmark's first visit)."""
+
+    def __init__(self, address, handler):
+        super().__init__(address, handler)
+        self.lock = threading.Lock()
+        self.sent = {}
+
+    def count(self, name, size):
+        with self.lock:
+            self.sent[name] = self.sent.get(name, 0) + size
+
+
 def server(root, port=0):
     """A threaded server of `root` on 127.0.0.1 (`port` 0: any free one)."""
-    return http.server.ThreadingHTTPServer(('127.0.0.1', port), make_handler(root))
+    return Server(('127.0.0.1', port), make_handler(root))
 
 
 def main():

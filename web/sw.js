@@ -8,16 +8,19 @@ const CACHE = 'sparkle-house-' + VERSION;
 // A name with its content's hash in it is the same file in every version that has it.
 const CONTENT_NAMED = /\.[0-9a-f]{16}\.[a-z]+$/;
 
-// A new version takes its files from the network, past the browser's HTTP cache (which may still
-// hold the old page), except those an older copy already has under the same content name.
+// A new version never takes a file the browser's HTTP cache may hold from an older build: a file
+// named by its content is the same wherever it comes from (an older copy has it, or the visit
+// that installs this worker has just loaded it); any other is asked again of the server, which
+// answers "not modified" when it is.
 async function fill() {
   const cache = await caches.open(CACHE);
   await Promise.all(FILES.map(async (file) => {
-    if (CONTENT_NAMED.test(file)) {
+    const named = CONTENT_NAMED.test(file);
+    if (named) {
       const kept = await caches.match(file);
       if (kept) return cache.put(file, kept);
     }
-    const response = await fetch(new Request(file, { cache: 'reload' }));
+    const response = await fetch(new Request(file, { cache: named ? 'default' : 'no-cache' }));
     if (!response.ok) throw new Error(file + ': ' + response.status);
     return cache.put(file, response);
   }));

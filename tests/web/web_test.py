@@ -268,7 +268,7 @@ def main():
                           'tour: as many screenshots as natively (%d)' % len(shots))
 
             print('== front menu -> room selection -> loading screen by touch, while pictures still decode')
-            b.open(site.url + 'index.html?ads=on&seed=' + SEED)
+            b.open(site.url + 'index.html?seed=' + SEED)
             b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
             checks.expect(not b.evaluate('Module.sparkle.picturesReady'),
                           'decoding: the front menu was drawn before every picture was decoded')
