@@ -1,6 +1,7 @@
 #pragma once
-// What the room frame benchmarks share: the game's engine on one real room scene, and a timed
-// loop that holds one object under the pointer and sways it back and forth over one world unit.
+// What the room frame benchmarks share: the game's engine, set up as the program sets it up, on
+// one real room scene, and a timed loop that holds one object under the pointer and sways it
+// back and forth over one world unit.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,7 @@
 #include <string>
 
 #include "app/components.h"
-#include "platform/engine/assets.h"
+#include "app/game_setup.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input.h"
@@ -27,11 +28,9 @@ inline const sh::ComponentRegistry& gameRegistry() {
 // The engine with `scene` loaded from the game's assets; none (and the benchmark skipped) when
 // the scene does not load.
 inline std::unique_ptr<sh::Engine> roomEngine(benchmark::State& state, const std::string& scene) {
-    const std::string assets = SPARKLE_ASSETS_DIR;
     auto engine = std::make_unique<sh::Engine>(
         sh::EngineConfig{.echoLog = false, .registry = &gameRegistry()});
-    engine->service<sh::Assets>().setRoot(assets);
-    engine->registerScenesFromManifest(assets + "/scenes/scenes.json");
+    app::setUpGame(*engine, {.assets = SPARKLE_ASSETS_DIR});
     if (engine->loadSceneNow(scene)) return engine;
     state.SkipWithError(("the " + scene + " scene did not load").c_str());
     return nullptr;

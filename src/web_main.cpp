@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_choice.h"
-#include "app/ad_overlay_drawing.h"
 #include "app/components.h"
+#include "app/game_setup.h"
 #include "app/options.h"
-#include "app/play_mode_start.h"
-#include "platform/ads/ad_platform.h"
-#include "platform/ads/simulated_ad_sdk.h"
-#include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
 #include "platform/script/player.h"
 #include "platform/web/browser_services.h"
@@ -39,17 +34,17 @@ struct WebGame {
     std::string startScene;
     bool reported = false;
 };
-WebGame* web = nullptr;
+WebGame* webGame = nullptr;
 
 // Says how a play went, where a test reads it: the page's title and its console. The game goes
 // on as the play left it.
 void reportPlay() {
-    if (!web->player || web->reported) return;
-    web->reported = true;
-    const sh::script::Player& p = *web->player;
+    if (!webGame->player || webGame->reported) return;
+    webGame->reported = true;
+    const sh::script::Player& p = *webGame->player;
     std::string text;
     for (const auto& note : p.notes()) text += note + "\n";
-    if (!p.finished() && !p.failed()) web->player->stop("the game ended before this line");
+    if (!p.finished() && !p.failed()) webGame->player->stop("the game ended before this line");
     const std::string title = p.failed() ? "play failed: " + p.failure() : "play passed";
     web_report(title.c_str(), (text + title).c_str());
 }
@@ -81,54 +76,43 @@ int main(int argc, char** argv) {
     }
 
     const uint64_t seed = app::launchSeed(o);
-    web = new WebGame;
-    app::registerAllComponents(web->registry);
-    web->engine = std::make_unique<sh::Engine>(
-        sh::EngineConfig{.prefsPath = o.prefsPath.empty() ? kSettings : o.prefsPath,
-                         .seed = seed,
-                         .services = std::make_shared<sh::BrowserServices>(),
-                         .registry = &web->registry});
-    sh::Engine& engine = *web->engine;
-    app::startPlayModes(engine, o);
-    engine.service<game::AdChoice>().allowed = o.ads.value_or(app::adsByDefault());
-    // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
-    if (engine.service<game::AdChoice>().allowed) {
-        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-            engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-        app::drawAdOverlays(engine, *adSdk);
-        engine.service<sh::AdPlatform>().install(std::move(adSdk));
-    }
-    engine.service<sh::Assets>().setRoot(kAssets);
-    if (!engine.registerScenesFromManifest(std::string(kAssets) + "/scenes/scenes.json") ||
-        engine.scenes().empty()) {
+    const app::FrontEnd browser{.assets = kAssets,
+                                .settingsFile = kSettings,
+                                .services = std::make_shared<sh::BrowserServices>()};
+    webGame = new WebGame;
+    app::registerAllComponents(webGame->registry);
+    webGame->engine =
+        std::make_unique<sh::Engine>(app::engineConfig(o, seed, browser, webGame->registry));
+    sh::Engine& engine = *webGame->engine;
+    webGame->startScene = app::setUpGame(engine, app::gameSetUp(o, seed, browser));
+    if (webGame->startScene.empty()) {
         fail("the scene list is missing or unreadable");
         return 1;
     }
-    web->startScene = o.scene.empty() ? engine.scenes().front().name : o.scene;
 
-    web->frontEnd = std::make_unique<sh::WebFrontEnd>(
-        engine,
-        sh::WebOptions{.fixedSteps = !o.playPath.empty(),
-                       .settingsFile = engine.prefs().path(),
-                       .start =
-                           [] {
-                               if (web->engine->loadSceneNow(web->startScene)) return true;
-                               fail("scene '" + web->startScene + "' cannot be started");
-                               return false;
-                           },
-                       .beforeFrame = [] { return web->player && web->player->beforeFrame(); },
-                       .fed = reportPlay,
-                       .ended = reportPlay});
-    if (!web->frontEnd->ok()) {
-        fail(web->frontEnd->error());
+    webGame->frontEnd = std::make_unique<sh::WebFrontEnd>(
+        engine, sh::WebOptions{
+                    .fixedSteps = !o.playPath.empty(),
+                    .settingsFile = engine.prefs().path(),
+                    .start =
+                        [] {
+                            if (webGame->engine->loadSceneNow(webGame->startScene)) return true;
+                            fail("scene '" + webGame->startScene + "' cannot be started");
+                            return false;
+                        },
+                    .beforeFrame = [] { return webGame->player && webGame->player->beforeFrame(); },
+                    .fed = reportPlay,
+                    .ended = reportPlay});
+    if (!webGame->frontEnd->ok()) {
+        fail(webGame->frontEnd->error());
         return 1;
     }
     if (!o.playPath.empty())
-        web->player.emplace(
+        webGame->player.emplace(
             engine, script.script,
             sh::script::PlayOptions{
-                .screenshot = [](const std::string& p) { return web->frontEnd->screenshot(p); },
+                .screenshot = [](const std::string& p) { return webGame->frontEnd->screenshot(p); },
                 .requireScreenshots = o.requireScreenshots});
-    web->frontEnd->run();
+    webGame->frontEnd->run();
     return 0;
 }

@@ -29,6 +29,7 @@
 #include "mechanics/dustbin_trigger.h"
 #include "mechanics/hint_hand.h"
 #include "mechanics/sprite_button.h"
+#include "mechanics/use_spot.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/box_collider.h"
@@ -86,6 +87,7 @@ void registerAllComponents(sh::ComponentRegistry& registry) {
     // Dustbin
     registry.add<game::DustbinTrigger>();
     registry.add<game::HintHand>();
+    registry.add<game::UseSpot>();
     // What the rooms share, then each room's own
     registry.add<game::ItemDrag>();
     registry.add<game::SilhouetteDrag>();

@@ -3,17 +3,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 
-#include "ads/ad_choice.h"
-#include "app/ad_overlay_drawing.h"
 #include "app/components.h"
 #include "app/config_file.h"
+#include "app/game_setup.h"
 #include "app/options.h"
-#include "app/play_mode_start.h"
-#include "flow/exit_dialog.h"
 #include "flow/voice_language.h"
-#include "platform/ads/ad_platform.h"
-#include "platform/ads/simulated_ad_sdk.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_runner.h"
@@ -105,6 +103,110 @@ bool reportPlay(const sh::script::Player& player) {
     return !player.failed();
 }
 
+// A window opens links in the browser; a headless run only notes them. Both speak the language
+// of the locale they run in. --ads offline plays a run without a network: the game is told so.
+std::shared_ptr<sh::AppServices> deviceServices(const Options& o) {
+    const bool offline = o.adMode == sh::AdFillMode::Offline;
+    if (!o.headless) {
+        auto desktop = std::make_shared<sh::DesktopServices>();
+        desktop->pagesDir = pagesDir(assetsDir(o));
+        if (offline) desktop->network = sh::Reachability::NotReachable;
+        return desktop;
+    }
+    auto recorded = std::make_shared<sh::RecordedServices>();
+    recorded->language = sh::environmentLocale();
+    if (offline) recorded->network = sh::Reachability::NotReachable;
+    return recorded;
+}
+
+// What drives a run besides the child: a play script or random play, with the front end's
+// screenshots.
+struct Drivers {
+    std::optional<sh::script::Player> player;
+    std::optional<sh::script::Monkey> monkey;
+
+    Drivers(sh::Engine& engine, const Options& o, const sh::script::Script& script, uint64_t seed,
+            const std::string& start, std::function<std::string(const std::string&)> screenshot) {
+        if (!o.playPath.empty())
+            player.emplace(engine, script,
+                           sh::script::PlayOptions{.screenshot = std::move(screenshot),
+                                                   .requireScreenshots = o.requireScreenshots});
+        if (o.monkeySeconds) monkey.emplace(engine, double(*o.monkeySeconds), seed, start);
+    }
+    // How the run went, after the summary line: a failed play or a logged error fails it.
+    int finish(sh::Engine& engine, uint64_t seed) const {
+        if (monkey)
+            std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
+                         static_cast<unsigned long long>(seed));
+        if (player && !reportPlay(*player)) return 1;
+        return engine.log().errorCount() == 0 ? 0 : 1;
+    }
+};
+
+// The last frame of a run that keeps screenshots.
+template <class Drawing>
+void lastScreenshot(sh::Engine& engine, const Options& o, Drawing& drawing) {
+    if (o.screenshotsDir.empty()) return;
+    if (const std::string why = drawing.screenshot(engine.activeSceneName() + ".png"); !why.empty())
+        engine.log().error("last frame: " + why);
+}
+
+int runWindow(sh::Engine& engine, const Options& o, const sh::script::Script& script, uint64_t seed,
+              const std::string& start, std::chrono::steady_clock::time_point started) {
+    sh::WindowFrontEnd window(
+        engine, {.fullscreen = o.fullscreen.value_or(false),
+                 .sound = o.sound,
+                 .fixedStep = o.fixedStep,
+                 .pictureCache =
+                     o.pictureCache ? sh::PictureDiskCache::userFolder() : std::filesystem::path(),
+                 .iconFile = engine.service<sh::Assets>().root() + "/icon/sparkle-house.svg",
+                 .frames = o.frames,
+                 .screenshotFolder = o.screenshotsDir});
+    if (!window.ok()) {
+        std::fprintf(stderr, "sparkle-house: %s (--headless runs without a display)\n",
+                     window.error().c_str());
+        return 1;
+    }
+    Drivers drivers(engine, o, script, seed, start,
+                    [&](const std::string& p) { return window.screenshot(p); });
+    auto& [player, monkey] = drivers;
+    const uint64_t ran = player   ? window.run([&] { return player->beforeFrame(); })
+                         : monkey ? window.run([&] { return monkey->beforeFrame(); })
+                                  : window.run();
+    if (player && !player->finished()) player->stop("the window closed before this line");
+    lastScreenshot(engine, o, window);
+    const auto firstFrameMs =
+        std::chrono::duration<double, std::milli>(window.firstFrameAt() - started).count();
+    std::printf(
+        "ran scene '%s' in a window (%s renderer) for %llu frames, the first drawn %.0f ms "
+        "after start: %zu log lines, %zu errors\n",
+        engine.activeSceneName().c_str(), window.rendererName().c_str(),
+        static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0, engine.log().written(),
+        engine.log().errorCount());
+    return drivers.finish(engine, seed);
+}
+
+int runHeadlessGame(sh::Engine& engine, const Options& o, const sh::script::Script& script,
+                    uint64_t seed, const std::string& start) {
+    sh::HeadlessDrawing drawing(engine, o.screenshotsDir);
+    Drivers drivers(engine, o, script, seed, start,
+                    [&](const std::string& p) { return drawing.screenshot(p); });
+    auto& [player, monkey] = drivers;
+    // A play or a monkey runs as long as it needs; --frames then only caps it.
+    const uint64_t ran =
+        player   ? sh::script::playHeadless(engine, *player, o.frames.value_or(UINT64_MAX))
+        : monkey ? sh::script::monkeyHeadless(engine, *monkey, o.frames.value_or(UINT64_MAX))
+                 : sh::runHeadless(engine, o.frames.value_or(600));
+    lastScreenshot(engine, o, drawing);
+    std::printf(
+        "ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
+        "%zu log lines, %zu errors\n",
+        engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran), engine.clock().time,
+        engine.objectCount(), engine.log().written(), engine.log().errorCount());
+    if (o.dump) std::printf("%s\n", sh::dumpScene(engine).dump(2).c_str());
+    return drivers.finish(engine, seed);
+}
+
 }  // namespace
 
 int runGame(const std::vector<std::string>& args) {
@@ -145,131 +247,15 @@ int runGame(const std::vector<std::string>& args) {
     }
 
     const uint64_t seed = launchSeed(o);
-    // A window opens links in the browser; a headless run only notes them. Both speak the
-    // language of the locale they run in.
-    // --ads offline plays a run without a network: the game is told so too.
-    const bool offline = o.adMode == sh::AdFillMode::Offline;
-    std::shared_ptr<sh::AppServices> services;
-    if (!o.headless) {
-        auto desktop = std::make_shared<sh::DesktopServices>();
-        desktop->pagesDir = pagesDir(assetsDir(o));
-        if (offline) desktop->network = sh::Reachability::NotReachable;
-        services = desktop;
-    } else {
-        auto recorded = std::make_shared<sh::RecordedServices>();
-        recorded->language = sh::environmentLocale();
-        if (offline) recorded->network = sh::Reachability::NotReachable;
-        services = recorded;
-    }
-    sh::Engine engine({.prefsPath = o.prefsPath.empty() ? sh::Prefs::defaultPath() : o.prefsPath,
-                       .seed = seed,
-                       .logFile = o.logPath,
-                       .services = services,
-                       .registry = &registry});
+    const FrontEnd desktop{.assets = assetsDir(o),
+                           .settingsFile = sh::Prefs::defaultPath(),
+                           .services = deviceServices(o)};
+    sh::Engine engine(engineConfig(o, seed, desktop, registry));
     for (const std::string& fault : settingsFaults) engine.log().warn("settings: " + fault);
-    if (!o.seed)
-        engine.log().print("random seed " + std::to_string(seed) +
-                           " (--seed plays this run again)");
-    game::ExitDialog::noquit(engine) = o.noquit;
-    startPlayModes(engine, o);
-    engine.service<game::AdChoice>().allowed = o.ads.value_or(adsByDefault());
-    const std::string assets = assetsDir(o);
-    // Ads off by the settings: no ad SDK at all, so nothing can be asked of one.
-    if (engine.service<game::AdChoice>().allowed) {
-        auto adSdk = std::make_unique<sh::SimulatedAdSdk>(
-            engine, sh::SimulatedAdConfig{.mode = o.adMode, .seed = seed});
-        drawAdOverlays(engine, *adSdk);
-        engine.service<sh::AdPlatform>().install(std::move(adSdk));
-    }
-    engine.service<sh::Assets>().setRoot(assets);
-    game::applyVoiceLanguage(engine);
-    const std::string manifest = (fs::path(assets) / "scenes" / "scenes.json").string();
-    if (!engine.registerScenesFromManifest(manifest) || engine.scenes().empty()) return 1;
-    std::string start = o.scene.empty() ? engine.scenes().front().name : o.scene;
-    if (start.ends_with(".json")) {  // a scene file outside the game's list (test scenes)
-        const std::string file = start;
-        start = fs::path(file).stem().string();
-        engine.registerScene({start, file, {}});
-    }
-    if (!engine.loadSceneNow(start)) return 1;
-
-    if (!o.headless) {
-        sh::WindowFrontEnd window(
-            engine, {.fullscreen = o.fullscreen.value_or(false),
-                     .sound = o.sound,
-                     .fixedStep = o.fixedStep,
-                     .pictureCache = o.pictureCache ? sh::PictureDiskCache::userFolder()
-                                                    : std::filesystem::path(),
-                     .iconFile = assets + "/icon/sparkle-house.svg",
-                     .frames = o.frames,
-                     .screenshotFolder = o.screenshotsDir});
-        if (!window.ok()) {
-            std::fprintf(stderr, "sparkle-house: %s (--headless runs without a display)\n",
-                         window.error().c_str());
-            return 1;
-        }
-        std::optional<sh::script::Player> player;
-        if (!o.playPath.empty())
-            player.emplace(
-                engine, script.script,
-                sh::script::PlayOptions{
-                    .screenshot = [&](const std::string& p) { return window.screenshot(p); },
-                    .requireScreenshots = o.requireScreenshots});
-        std::optional<sh::script::Monkey> monkey;
-        if (o.monkeySeconds) monkey.emplace(engine, double(*o.monkeySeconds), seed, start);
-        const uint64_t ran = player   ? window.run([&] { return player->beforeFrame(); })
-                             : monkey ? window.run([&] { return monkey->beforeFrame(); })
-                                      : window.run();
-        if (player && !player->finished()) player->stop("the window closed before this line");
-        if (!o.screenshotsDir.empty())
-            if (const std::string why = window.screenshot(engine.activeSceneName() + ".png");
-                !why.empty())
-                engine.log().error("last frame: " + why);
-        const auto firstFrameMs =
-            std::chrono::duration<double, std::milli>(window.firstFrameAt() - started).count();
-        std::printf(
-            "ran scene '%s' in a window (%s renderer) for %llu frames, the first drawn %.0f ms "
-            "after start: %zu log lines, %zu errors\n",
-            engine.activeSceneName().c_str(), window.rendererName().c_str(),
-            static_cast<unsigned long long>(ran), ran ? firstFrameMs : 0.0, engine.log().written(),
-            engine.log().errorCount());
-        if (monkey)
-            std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
-                         static_cast<unsigned long long>(seed));
-        if (player && !reportPlay(*player)) return 1;
-        return engine.log().errorCount() == 0 ? 0 : 1;
-    }
-
-    sh::HeadlessDrawing drawing(engine, o.screenshotsDir);
-    std::optional<sh::script::Player> player;
-    if (!o.playPath.empty())
-        player.emplace(
-            engine, script.script,
-            sh::script::PlayOptions{
-                .screenshot = [&](const std::string& p) { return drawing.screenshot(p); },
-                .requireScreenshots = o.requireScreenshots});
-    std::optional<sh::script::Monkey> monkey;
-    if (o.monkeySeconds) monkey.emplace(engine, double(*o.monkeySeconds), seed, start);
-    // A play or a monkey runs as long as it needs; --frames then only caps it.
-    const uint64_t ran =
-        player   ? sh::script::playHeadless(engine, *player, o.frames.value_or(UINT64_MAX))
-        : monkey ? sh::script::monkeyHeadless(engine, *monkey, o.frames.value_or(UINT64_MAX))
-                 : sh::runHeadless(engine, o.frames.value_or(600));
-    if (!o.screenshotsDir.empty())
-        if (const std::string why = drawing.screenshot(engine.activeSceneName() + ".png");
-            !why.empty())
-            engine.log().error("last frame: " + why);
-    std::printf(
-        "ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
-        "%zu log lines, %zu errors\n",
-        engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran), engine.clock().time,
-        engine.objectCount(), engine.log().written(), engine.log().errorCount());
-    if (o.dump) std::printf("%s\n", sh::dumpScene(engine).dump(2).c_str());
-    if (monkey)
-        std::fprintf(stderr, "%s (seed %llu)\n", monkey->summary().c_str(),
-                     static_cast<unsigned long long>(seed));
-    if (player && !reportPlay(*player)) return 1;
-    return engine.log().errorCount() == 0 ? 0 : 1;
+    const std::string start = setUpGame(engine, gameSetUp(o, seed, desktop));
+    if (start.empty() || !engine.loadSceneNow(start)) return 1;
+    return o.headless ? runHeadlessGame(engine, o, script.script, seed, start)
+                      : runWindow(engine, o, script.script, seed, start, started);
 }
 
 }  // namespace app

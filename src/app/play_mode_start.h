@@ -3,11 +3,11 @@
 // stored ones, one log line naming the modes on, and the services that carry by taps and move
 // the highlight, which stay still while their modes are off and no key is pressed.
 
-#include "app/options.h"
+#include "access/play_modes.h"
 #include "platform/engine/engine.h"
 
 namespace app {
 
-void startPlayModes(sh::Engine& engine, const Options& options);
+void startPlayModes(sh::Engine& engine, const game::PlayModeChoices& choices);
 
 }  // namespace app

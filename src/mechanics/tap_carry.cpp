@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-// Three small circles in one scrub: enough movement for every tool's rub.
-constexpr double kScrubTurns = 3;
+// Four small circles in one scrub.
+constexpr double kScrubTurns = 4;
 
 float distance(sh::Vec2 a, sh::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);

@@ -23,7 +23,7 @@ class TapCarry : public sh::EngineService {
     // A tap this close to an item's place (world units, each axis) takes it into its place.
     static constexpr float kNearPlace = 1.0f;
     static constexpr double kGlideSeconds = 0.25;
-    static constexpr double kScrubSeconds = 1.5;
+    static constexpr double kScrubSeconds = 2.5;
     static constexpr float kScrubRadius = 30;  // pixels
     // After the glide an item waits this long for its place (a bin's trigger) before going back.
     static constexpr double kSettleSeconds = 0.2;
@@ -32,8 +32,14 @@ class TapCarry : public sh::EngineService {
 
     // What a tap holds now; none between carries.
     sh::ObjectRef carried() const { return carried_; }
-    // Whether it is gliding or scrubbing (a tap now is taken once it is done).
-    bool moving() const { return state_ == State::Glide || state_ == State::Scrub; }
+    // The carried item's place; none for a tool or between carries.
+    sh::ObjectRef place() const { return place_; }
+    // Whether the carried thing rests in hand, waiting for the next tap.
+    bool holding() const { return state_ == State::Held; }
+    // Whether it is gliding, scrubbing or settling (a tap now retargets a tool, or is lost).
+    bool moving() const {
+        return state_ == State::Glide || state_ == State::Scrub || state_ == State::Settle;
+    }
     // Lets the highlight's taps carry with the mode off.
     void useForKeys() { forKeys_ = true; }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ad_overlay_drawing.h"
 #include "game_run.h"
 #include "platform/engine/screen_overlays.h"
 
@@ -21,10 +20,8 @@ std::vector<sh::OverlayBox> drawnBoxes(sh::Engine& engine) {
 TEST(AdCreatives, TheChildSeesOurPicturesAndTheTestPanelItsLabels) {
     sh::Engine engine({.seed = 4, .echoLog = false, .registry = &e2e::gameRegistry()});
     bool listed = false;
-    const auto& sdk =
-        e2e::setUpGame(engine, listed, sh::SimulatedAdConfig{.mode = sh::AdFillMode::Fill});
-    ASSERT_TRUE(listed);
-    app::drawAdOverlays(engine, sdk);
+    e2e::setUpGame(engine, listed, sh::SimulatedAdConfig{.mode = sh::AdFillMode::Fill});
+    ASSERT_TRUE(listed);  // the set-up draws the ads over the game, as the program's does
     ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
     ASSERT_TRUE(e2e::playScript(engine,
                                 "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\n"

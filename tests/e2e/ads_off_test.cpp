@@ -6,9 +6,8 @@
 #include <cctype>
 #include <string>
 
-#include "ads/ad_choice.h"
+#include "app/game_setup.h"
 #include "game_run.h"
-#include "platform/ads/ad_platform.h"
 #include "room_plays.h"
 
 namespace {
@@ -25,9 +24,8 @@ TEST_P(AdsOff, EveryRoomIsPlayedFromTheMenuWithoutAnAdRequest) {
     const e2e::RoomPlay& room = GetParam();
     sh::Engine engine({.seed = 11, .echoLog = false, .registry = &e2e::gameRegistry()});
     // As the program sets up a run with ads off: no SDK is installed.
-    engine.service<game::AdChoice>().allowed = false;
-    engine.service<sh::Assets>().setRoot(SPARKLE_ASSETS_DIR);
-    ASSERT_TRUE(engine.registerScenesFromManifest(SPARKLE_ASSETS_DIR "/scenes/scenes.json"));
+    ASSERT_FALSE(
+        app::setUpGame(engine, {.assets = SPARKLE_ASSETS_DIR, .adsAllowed = false}).empty());
     ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
     const std::string way =
         "wait 1.5s\ntap playButton\nwait until scene Selection within 3s\n"

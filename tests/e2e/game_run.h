@@ -1,6 +1,6 @@
 #pragma once
-// The game set up as the program sets it up, for whole-game tests: every component class, the
-// assets folder, the simulated ad SDK and the scene list.
+// The game set up as the program sets it up, for whole-game tests: every component class and
+// app::setUpGame (assets, ads, voice language, scene list).
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/components.h"
+#include "app/game_setup.h"
 #include "platform/ads/ad_platform.h"
 #include "platform/ads/simulated_ad_sdk.h"
-#include "platform/engine/assets.h"
 #include "platform/engine/engine.h"
 #include "platform/script/headless_play.h"
 #include "platform/script/player.h"
@@ -30,17 +30,12 @@ inline const sh::ComponentRegistry& gameRegistry() {
     return r;
 }
 
-// Points the engine at the game's assets and scene list and installs the simulated ad SDK, which
-// it returns. Returns false from `ok` when the scene list cannot be read.
+// Sets the game up on `engine` as the program does, with the simulated ad SDK `ads`, which it
+// returns. Returns false from `ok` when the scene list cannot be read.
 inline const sh::SimulatedAdSdk& setUpGame(sh::Engine& engine, bool& ok,
                                            sh::SimulatedAdConfig ads = {}) {
-    const std::string assets = SPARKLE_ASSETS_DIR;
-    engine.service<sh::Assets>().setRoot(assets);
-    auto sdk = std::make_unique<sh::SimulatedAdSdk>(engine, ads);
-    const sh::SimulatedAdSdk& installed = *sdk;
-    engine.service<sh::AdPlatform>().install(std::move(sdk));
-    ok = engine.registerScenesFromManifest(assets + "/scenes/scenes.json");
-    return installed;
+    ok = !app::setUpGame(engine, {.assets = SPARKLE_ASSETS_DIR, .ads = ads}).empty();
+    return dynamic_cast<const sh::SimulatedAdSdk&>(engine.service<sh::AdPlatform>().sdk());
 }
 
 // A play script of tests/e2e/scripts.

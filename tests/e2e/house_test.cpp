@@ -11,7 +11,6 @@
 
 #include "flow/clean_rooms.h"
 #include "flow/parental_gate.h"
-#include "flow/voice_language.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
 #include "platform/engine/sprite_renderer.h"
@@ -33,7 +32,6 @@ class Launch {
         bool listed = false;
         e2e::setUpGame(*engine, listed);
         EXPECT_TRUE(listed);
-        game::applyVoiceLanguage(*engine);
         EXPECT_TRUE(engine->loadSceneNow(scene));
     }
     bool play(const std::string& text) { return e2e::playScript(*engine, text, "house"); }

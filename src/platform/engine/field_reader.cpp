@@ -60,114 +60,138 @@ bool readInt(const json& v, int32_t& out) {
     return true;
 }
 
+bool readString(const json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
+}
+
+// One field's value read into its member: an overload for each kind of field. A value of the
+// wrong kind leaves the member as it was and adds "name: what was expected" to the errors.
+class ValueReader {
+  public:
+    ValueReader(const json& v, ReferenceResolver& resolver, std::vector<std::string>& errors,
+                const char* name)
+        : v_(v), resolver_(resolver), errors_(errors), name_(name) {}
+
+    void operator()(bool* f) const {
+        if (v_.is_boolean())
+            *f = v_.get<bool>();
+        else
+            fail("expected true or false");
+    }
+    void operator()(int32_t* f) const {
+        if (!readInt(v_, *f)) fail("expected a 32-bit integer");
+    }
+    void operator()(float* f) const {
+        if (!readFloat(v_, *f)) fail("expected a number");
+    }
+    void operator()(double* f) const {
+        if (v_.is_number())
+            *f = v_.get<double>();
+        else
+            fail("expected a number");
+    }
+    void operator()(std::string* f) const {
+        if (!readString(v_, *f)) fail("expected a string");
+    }
+    void operator()(Vec2* f) const {
+        float d[2] = {0, 0};
+        if (readVec(v_, d, 2, 2))
+            *f = {d[0], d[1]};
+        else
+            fail("expected [x, y]");
+    }
+    void operator()(Vec3* f) const {
+        float d[3] = {0, 0, 0};
+        if (readVec(v_, d, 2, 3))
+            *f = {d[0], d[1], d[2]};
+        else
+            fail("expected [x, y, z]");
+    }
+    void operator()(Color* f) const {
+        if (!readColor(v_, *f)) fail("expected [r, g, b, a] or \"#rrggbb\"");
+    }
+    void operator()(std::vector<std::string>* f) const {
+        list(f, "expected a list of strings", readString);
+    }
+    void operator()(std::vector<int32_t>* f) const {
+        list(f, "expected a list of integers", readInt);
+    }
+    void operator()(std::vector<float>* f) const {
+        list(f, "expected a list of numbers", readFloat);
+    }
+
+    void operator()(ObjectRef* f) const {
+        if (v_.is_null())
+            *f = ObjectRef{};
+        else if (!v_.is_string())
+            fail("expected an object path");
+        else if (!resolver_.object(v_.get<std::string>(), f))
+            fail("no object at '" + v_.get<std::string>() + "'");
+    }
+    void operator()(std::vector<ObjectRef>* f) const {
+        if (!v_.is_array()) return fail("expected a list of object paths");
+        f->assign(v_.size(), ObjectRef{});
+        for (size_t i = 0; i < v_.size(); ++i) {
+            const json& e = v_[i];
+            if (e.is_null()) continue;
+            if (!e.is_string())
+                fail("entry " + std::to_string(i) + ": expected an object path");
+            else if (!resolver_.object(e.get<std::string>(), &(*f)[i]))
+                fail("entry " + std::to_string(i) + ": no object at '" + e.get<std::string>() +
+                     "'");
+        }
+    }
+    void operator()(CompRefField f) const {
+        if (v_.is_null())
+            *f.ref = CompRefBase{};
+        else if (!v_.is_string())
+            fail("expected an object path");
+        else if (!resolver_.component(v_.get<std::string>(), *f.type, f.ref))
+            fail("no " + f.type->name + " at '" + v_.get<std::string>() + "'");
+    }
+    void operator()(CompListField f) const {
+        if (!v_.is_array()) return fail("expected a list of object paths");
+        f.resize(f.list, v_.size());
+        for (size_t i = 0; i < v_.size(); ++i) {
+            const json& e = v_[i];
+            if (e.is_null()) continue;
+            if (!e.is_string())
+                fail("entry " + std::to_string(i) + ": expected an object path");
+            else if (!resolver_.component(e.get<std::string>(), *f.type, &f.at(f.list, i)))
+                fail("entry " + std::to_string(i) + ": no " + f.type->name + " at '" +
+                     e.get<std::string>() + "'");
+        }
+    }
+
+  private:
+    void fail(const std::string& what) const { errors_.push_back(name_ + ": " + what); }
+
+    // A list read whole or, at its first faulty entry, no further.
+    template <class T>
+    void list(std::vector<T>* f, const char* what, bool (*readOne)(const json&, T&)) const {
+        if (!v_.is_array()) return fail(what);
+        f->clear();
+        for (const auto& e : v_) {
+            T x{};
+            if (!readOne(e, x)) return fail(what);
+            f->push_back(std::move(x));
+        }
+    }
+
+    const json& v_;
+    ReferenceResolver& resolver_;
+    std::vector<std::string>& errors_;
+    std::string name_;
+};
+
 }  // namespace
 
 void FieldReader::visit(const char* name, FieldRef field) {
     seen.emplace_back(name);
     if (!values_.contains(name)) return;
-    const json& v = values_[name];
-    const std::string n = name;
-    auto fail = [&](const std::string& what) { errors.push_back(n + ": " + what); };
-
-    std::visit(
-        [&](auto&& f) {
-            using F = std::decay_t<decltype(f)>;
-            if constexpr (std::is_same_v<F, bool*>) {
-                if (v.is_boolean())
-                    *f = v.get<bool>();
-                else
-                    fail("expected true or false");
-            } else if constexpr (std::is_same_v<F, int32_t*>) {
-                if (!readInt(v, *f)) fail("expected a 32-bit integer");
-            } else if constexpr (std::is_same_v<F, float*>) {
-                if (!readFloat(v, *f)) fail("expected a number");
-            } else if constexpr (std::is_same_v<F, double*>) {
-                if (v.is_number())
-                    *f = v.get<double>();
-                else
-                    fail("expected a number");
-            } else if constexpr (std::is_same_v<F, std::string*>) {
-                if (v.is_string())
-                    *f = v.get<std::string>();
-                else
-                    fail("expected a string");
-            } else if constexpr (std::is_same_v<F, Vec2*>) {
-                float d[2] = {0, 0};
-                if (readVec(v, d, 2, 2))
-                    *f = {d[0], d[1]};
-                else
-                    fail("expected [x, y]");
-            } else if constexpr (std::is_same_v<F, Vec3*>) {
-                float d[3] = {0, 0, 0};
-                if (readVec(v, d, 2, 3))
-                    *f = {d[0], d[1], d[2]};
-                else
-                    fail("expected [x, y, z]");
-            } else if constexpr (std::is_same_v<F, Color*>) {
-                if (!readColor(v, *f)) fail("expected [r, g, b, a] or \"#rrggbb\"");
-            } else if constexpr (std::is_same_v<F, ObjectRef*>) {
-                if (v.is_null())
-                    *f = ObjectRef{};
-                else if (!v.is_string())
-                    fail("expected an object path");
-                else if (!resolver_.object(v.get<std::string>(), f))
-                    fail("no object at '" + v.get<std::string>() + "'");
-            } else if constexpr (std::is_same_v<F, std::vector<ObjectRef>*>) {
-                if (!v.is_array()) return fail("expected a list of object paths");
-                f->assign(v.size(), ObjectRef{});
-                for (size_t i = 0; i < v.size(); ++i) {
-                    if (v[i].is_null()) continue;
-                    if (!v[i].is_string())
-                        fail("entry " + std::to_string(i) + ": expected an object path");
-                    else if (!resolver_.object(v[i].get<std::string>(), &(*f)[i]))
-                        fail("entry " + std::to_string(i) + ": no object at '" +
-                             v[i].get<std::string>() + "'");
-                }
-            } else if constexpr (std::is_same_v<F, std::vector<std::string>*>) {
-                if (!v.is_array()) return fail("expected a list of strings");
-                f->clear();
-                for (const auto& e : v) {
-                    if (!e.is_string()) return fail("expected a list of strings");
-                    f->push_back(e.get<std::string>());
-                }
-            } else if constexpr (std::is_same_v<F, std::vector<int32_t>*>) {
-                if (!v.is_array()) return fail("expected a list of integers");
-                f->clear();
-                for (const auto& e : v) {
-                    int32_t i = 0;
-                    if (!readInt(e, i)) return fail("expected a list of integers");
-                    f->push_back(i);
-                }
-            } else if constexpr (std::is_same_v<F, std::vector<float>*>) {
-                if (!v.is_array()) return fail("expected a list of numbers");
-                f->clear();
-                for (const auto& e : v) {
-                    float x = 0;
-                    if (!readFloat(e, x)) return fail("expected a list of numbers");
-                    f->push_back(x);
-                }
-            } else if constexpr (std::is_same_v<F, CompRefField>) {
-                if (v.is_null())
-                    *f.ref = CompRefBase{};
-                else if (!v.is_string())
-                    fail("expected an object path");
-                else if (!resolver_.component(v.get<std::string>(), *f.type, f.ref))
-                    fail("no " + f.type->name + " at '" + v.get<std::string>() + "'");
-            } else if constexpr (std::is_same_v<F, CompListField>) {
-                if (!v.is_array()) return fail("expected a list of object paths");
-                f.resize(f.list, v.size());
-                for (size_t i = 0; i < v.size(); ++i) {
-                    if (v[i].is_null()) continue;
-                    if (!v[i].is_string())
-                        fail("entry " + std::to_string(i) + ": expected an object path");
-                    else if (!resolver_.component(v[i].get<std::string>(), *f.type,
-                                                  &f.at(f.list, i)))
-                        fail("entry " + std::to_string(i) + ": no " + f.type->name + " at '" +
-                             v[i].get<std::string>() + "'");
-                }
-            }
-        },
-        field);
+    std::visit(ValueReader(values_[name], resolver_, errors, name), field);
 }
 
 }  // namespace sh

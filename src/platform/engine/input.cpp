@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/audio_system.h"
+
 namespace sh {
 
 namespace {
@@ -10,7 +12,7 @@ bool isOver(TouchPhase p) {
 }
 }  // namespace
 
-Input::Input(Engine& engine) {
+Input::Input(Engine& engine) : engine_(engine) {
     // Before every other Input hook, so that they read this frame's state.
     engine.addHook(Phase::Input, -1000, [this] { beginFrame(); });
 }
@@ -44,6 +46,49 @@ void Input::keyPressed(Key key) {
 }
 void Input::focusLost() {
     queue_.push_back({Kind::FocusLost});
+}
+
+int32_t Input::fingerNumber(int64_t deviceFinger) const {
+    const auto it = deviceFingers_.find(deviceFinger);
+    return it == deviceFingers_.end() ? -1 : it->second;
+}
+
+void Input::deviceFingerDown(int64_t deviceFinger, Vec2 p) {
+    if (paused_ || deviceFingers_.contains(deviceFinger)) return;
+    int32_t number = 0;
+    while (std::any_of(deviceFingers_.begin(), deviceFingers_.end(),
+                       [&](const auto& f) { return f.second == number; }))
+        ++number;
+    deviceFingers_[deviceFinger] = number;
+    touchBegan(number, p);
+}
+
+void Input::deviceFingerMoved(int64_t deviceFinger, Vec2 p) {
+    if (const int32_t f = fingerNumber(deviceFinger); f >= 0 && !paused_) touchMoved(f, p);
+}
+
+void Input::deviceFingerUp(int64_t deviceFinger, Vec2 p) {
+    if (const int32_t f = fingerNumber(deviceFinger); f >= 0 && !paused_) {
+        touchEnded(f, p);
+        deviceFingers_.erase(deviceFinger);
+    }
+}
+
+void Input::deviceFingerCancelled(int64_t deviceFinger) {
+    if (const int32_t f = fingerNumber(deviceFinger); f >= 0 && !paused_) {
+        touchCancelled(f);
+        deviceFingers_.erase(deviceFinger);
+    }
+}
+
+void Input::setFocused(bool focused) {
+    if (focused != paused_) return;
+    paused_ = !focused;
+    if (paused_) {
+        focusLost();
+        deviceFingers_.clear();
+    }
+    engine_.service<AudioSystem>().setPaused(paused_);
 }
 
 const Touch* Input::touch(int32_t finger) const {

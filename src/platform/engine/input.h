@@ -13,10 +13,14 @@
 //
 // Keys are the few a child plays with: the arrows (or a pad's stick and cross), the act key
 // (Space, Enter, a pad's first button) and any other key, which a switch may be.
+//
+// Front ends hand over their device's fingers as the device names them, and whether the window
+// or tab has focus; the numbering and the pause are the same on every front end.
 
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -55,6 +59,19 @@ class Input : public EngineService {
     void keyPressed(Key key);
     // The window lost focus: whatever is held is let go (touches as cancelled).
     void focusLost();
+
+    // --- from a front end's device ---------------------------------------------------------
+    // A finger as the device names it (SDL's finger id, a browser touch's identifier), numbered
+    // from 0 by the lowest number not in use, as phones number fingers. A finger that is already
+    // down, or one that never went down, is ignored, and so is every finger while paused.
+    void deviceFingerDown(int64_t deviceFinger, Vec2 screen);
+    void deviceFingerMoved(int64_t deviceFinger, Vec2 screen);
+    void deviceFingerUp(int64_t deviceFinger, Vec2 screen);
+    void deviceFingerCancelled(int64_t deviceFinger);
+    // The window lost or regained focus (minimised, a hidden tab): losing it lets go of what is
+    // held and pauses the sound; the front end steps no frames while paused().
+    void setFocused(bool focused);
+    bool paused() const { return paused_; }
 
     // --- the state of this frame ---------------------------------------------------------
     Vec2 pointerPosition() const { return standIn_ ? standIn_->position : pointer_; }
@@ -112,6 +129,10 @@ class Input : public EngineService {
     Touch* findTouch(int32_t finger);
     bool pointerChangedThisFrame() const { return wentDown_ || wentUp_; }
 
+    // The number a device's finger goes by; -1 when it is not down.
+    int32_t fingerNumber(int64_t deviceFinger) const;
+
+    Engine& engine_;
     std::deque<Event> queue_;
     Vec2 pointer_;
     bool wentDown_ = false, held_ = false, wentUp_ = false, back_ = false;
@@ -122,6 +143,8 @@ class Input : public EngineService {
     std::vector<Touch> touches_;
     std::vector<int32_t> ignoredFingers_;
     int32_t primaryFinger_ = -1;  // -1: no finger drives the pointer
+    std::unordered_map<int64_t, int32_t> deviceFingers_;
+    bool paused_ = false;
 };
 
 }  // namespace sh

@@ -8,7 +8,9 @@
 
 #include "platform/engine/assets.h"
 #include "platform/engine/field_reader.h"
+#include "platform/engine/regular_file.h"
 #include "platform/engine/short_text.h"
+#include "platform/engine/svg_check.h"
 
 namespace sh {
 
@@ -192,6 +194,8 @@ class Checker {
             const std::string file = assets_.spriteFile(name);
             if (!std::filesystem::is_regular_file(file, ec))
                 report(field + ": sprite " + quoted(name) + " has no file (" + file + ")");
+            else if (const std::string& why = pictureProblem(file); !why.empty())
+                report(field + ": sprite " + quoted(name) + ": " + file + " " + why);
             return;
         }
         // A sound is looked for in the language's folder first, then in sounds/ itself.
@@ -222,6 +226,19 @@ class Checker {
             if (const auto it = byPath_.find(p); it != byPath_.end() && it->second > 1)
                 report("refers to " + quoted(p) + ", a path " + std::to_string(it->second) +
                        " objects share: only the first is reached");
+    }
+
+    // Read once for each file, however many objects show it.
+    const std::string& pictureProblem(const std::string& file) {
+        const auto [it, fresh] = pictureProblems_.try_emplace(file);
+        if (fresh) {
+            std::string svg;
+            if (!readRegularFile(file, kMaxPictureFile, svg, it->second))
+                it->second = "cannot be read: it " + it->second;
+            else
+                it->second = svgEndProblem(svg);
+        }
+        return it->second;
     }
 
     const std::string* text(const ComponentDesc& c, const std::string& field) const {
@@ -264,6 +281,7 @@ class Checker {
     Assets assets_;
     std::unordered_map<std::string, std::vector<const ObjectDesc*>> byName_;
     std::unordered_map<std::string, int> byPath_;
+    std::unordered_map<std::string, std::string> pictureProblems_;  // by file; "" for a sound one
     std::set<std::string> tags_;
     std::set<std::string> reported_;
     std::vector<SceneError> faults_;

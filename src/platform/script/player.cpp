@@ -6,6 +6,7 @@
 
 #include "platform/engine/audio_system.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/focus.h"
 #include "platform/engine/input.h"
 #include "platform/engine/short_text.h"
 
@@ -174,6 +175,25 @@ Player::Go Player::play(const Back&) {
     return Go::LastFrame;
 }
 
+Player::Go Player::play(const KeyPress& s) {
+    Input& input = engine_.service<Input>();
+    if (!s.repeat) {
+        input.keyPressed(s.key);
+        return Go::LastFrame;
+    }
+    const std::string why = unmet(s.until, /*advanceLog=*/true);
+    if (why.empty()) return Go::On;
+    if (now() + kTimeEpsilon >= started_ + s.timeout) {
+        char waited[32];
+        std::snprintf(waited, sizeof waited, "%g", s.timeout);
+        fail(std::string("still not so after ") + waited + " s of presses: " + why);
+        return Go::On;
+    }
+    // Every second frame, as a hand presses a key again.
+    if (frame_ % 2 == 0) input.keyPressed(s.key);
+    return Go::Frame;
+}
+
 Player::Go Player::play(const WaitFrames& s) {
     if (s.frames == 0) return Go::On;
     return frame_ + 1 >= s.frames ? Go::LastFrame : Go::Frame;
@@ -241,6 +261,11 @@ std::string Player::unmet(const Condition& c, bool advanceLog) {
             const bool want = c.kind == Condition::Kind::Active;
             if (o.activeInHierarchy() == want) return "";
             return quoted(c.text) + (want ? " is inactive" : " is active");
+        }
+        case Condition::Kind::Highlight: {
+            const ObjectRef on = engine_.service<Focus>().object;
+            if (on && on.name() == c.text) return "";
+            return on ? "the highlight is on " + quoted(on.name()) : "nothing is highlighted";
         }
         case Condition::Kind::Key: {
             if (!engine_.prefs().has(c.text)) return "the settings have no key " + quoted(c.text);

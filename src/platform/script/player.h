@@ -47,6 +47,7 @@ class Player {
     Go play(const Tap& s);
     Go play(const Drag& s);
     Go play(const Back& s);
+    Go play(const KeyPress& s);
     Go play(const WaitFrames& s);
     Go play(const WaitSeconds& s);
     Go play(const WaitUntil& s);

@@ -205,6 +205,9 @@ Condition condition(Cursor& c) {
     } else if (c.keyword("active")) {
         k.kind = Condition::Kind::Active;
         k.text = c.name("an object name");
+    } else if (c.keyword("highlight")) {
+        k.kind = Condition::Kind::Highlight;
+        k.text = c.name("an object name");
     } else if (c.keyword("inactive")) {
         k.kind = Condition::Kind::Inactive;
         k.text = c.name("an object name");
@@ -218,7 +221,8 @@ Condition condition(Cursor& c) {
         k.value = int32_t(v);
     } else {
         throw Fault{
-            "expected log, no log, sound, no sound, scene, active, inactive, key or no key" +
+            "expected log, no log, sound, no sound, scene, active, inactive, highlight, key or "
+            "no key" +
             c.found()};
     }
     return k;
@@ -264,6 +268,35 @@ Step step(Cursor& c) {
         c.finish();
         if (verb == "back") return Back{};
         return Release{};
+    }
+    if (verb == "key") {
+        KeyPress k;
+        const std::string which = c.name("a key: left, right, up, down, enter, space or other");
+        if (which == "left")
+            k.key = Key::Left;
+        else if (which == "right")
+            k.key = Key::Right;
+        else if (which == "up")
+            k.key = Key::Up;
+        else if (which == "down")
+            k.key = Key::Down;
+        else if (which == "enter" || which == "space")
+            k.key = Key::Act;
+        else if (which == "other")
+            k.key = Key::Other;
+        else
+            throw Fault{"'" + shortText(which) +
+                        "' is not a key (left, right, up, down, enter, space, other)"};
+        if (c.keyword("until")) {
+            k.repeat = true;
+            k.until = condition(c);
+            if (c.keyword("within")) {
+                k.timeout = c.seconds("the time-out");
+                if (k.timeout <= 0) throw Fault{"the time-out must be above 0"};
+            }
+        }
+        c.finish();
+        return k;
     }
     if (verb == "drag") {
         Drag d;
@@ -316,9 +349,9 @@ Step step(Cursor& c) {
         c.finish();
         return s;
     }
-    throw Fault{
-        "'" + shortText(verb) +
-        "' is not a command (press, move, release, tap, drag, back, wait, expect, screenshot)"};
+    throw Fault{"'" + shortText(verb) +
+                "' is not a command (press, move, release, tap, drag, back, key, wait, expect, "
+                "screenshot)"};
 }
 
 }  // namespace

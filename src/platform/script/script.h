@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/input.h"
 #include "platform/engine/math.h"
 
 namespace sh::script {
@@ -29,7 +30,8 @@ struct Condition {
         Key,
         NoKey,
         Sound,
-        NoSound
+        NoSound,
+        Highlight
     } kind = Kind::Log;
     std::string text;   // log line, scene, object, key or sound name; "" for `no sound` alone
     int32_t value = 0;  // Key only
@@ -53,6 +55,13 @@ struct Drag {
     bool hold = false;  // keep the pointer down at the end
 };
 struct Back {};
+// A key of the keyboard (or a pad); with a condition, pressed every second frame until it holds.
+struct KeyPress {
+    Key key = Key::Act;
+    bool repeat = false;
+    Condition until;
+    double timeout = 10;  // seconds
+};
 struct WaitFrames {
     int frames = 0;
 };
@@ -70,8 +79,8 @@ struct Screenshot {
     std::string path;
 };
 
-using Step = std::variant<Press, Move, Release, Tap, Drag, Back, WaitFrames, WaitSeconds, WaitUntil,
-                          Expect, Screenshot>;
+using Step = std::variant<Press, Move, Release, Tap, Drag, Back, KeyPress, WaitFrames, WaitSeconds,
+                          WaitUntil, Expect, Screenshot>;
 
 struct Line {
     int number = 0;    // from 1

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/log.h"
 #include "platform/engine/particle_shapes.h"
 #include "platform/engine/raster_size.h"
+#include "platform/engine/regular_file.h"
+#include "platform/engine/svg_check.h"
 
 namespace sh {
 
@@ -124,7 +124,8 @@ AtlasPicture TextureCache::place(SDL_Surface* src) {
     return out;
 }
 
-SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) const {
+SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h,
+                                     std::string& cutShort) const {
     std::string svg;
     const bool shape = picture.starts_with("shape:");
     if (shape) {
@@ -134,13 +135,12 @@ SDL_Surface* TextureCache::rasterise(const std::string& picture, int w, int h) c
     } else {
         const std::string file = assets_.spriteFile(picture);
         if (file.empty() || !std::filesystem::is_regular_file(file)) return nullptr;
-        std::ifstream in(file, std::ios::binary);
-        svg.assign(std::istreambuf_iterator<char>(in), {});
-        if (!in) {
-            SDL_SetError("cannot read the file");
+        if (std::string why; !readRegularFile(file, kMaxPictureFile, svg, why)) {
+            SDL_SetError("it %s", why.c_str());
             return nullptr;
         }
     }
+    if (!shape) cutShort = svgEndProblem(svg);
     if (SDL_Surface* kept = disk_.load(svg, w, h)) return kept;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
@@ -165,7 +165,9 @@ AtlasPicture TextureCache::get(const std::string& picture, float w, float h) {
     noteCapped(picture, w, h);
     std::string key = keyOf(picture, bw, bh);
     if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
-    SDL_Surface* surface = rasterise(picture, bw, bh);
+    std::string cutShort;
+    SDL_Surface* surface = rasterise(picture, bw, bh, cutShort);
+    if (surface) noteCutShort(picture, cutShort);
     return store(std::move(key), picture, surface, surface ? "" : IMG_GetError());
 }
 
@@ -175,6 +177,7 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
         int w, h;
         SDL_Surface* surface = nullptr;
         std::string error;  // the loader's reason, which lives on the thread that failed
+        std::string cutShort;
     };
     std::vector<Job> jobs;
     std::unordered_set<std::string> queued;
@@ -192,7 +195,7 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i].surface = rasterise(jobs[i].picture, jobs[i].w, jobs[i].h);
+            jobs[i].surface = rasterise(jobs[i].picture, jobs[i].w, jobs[i].h, jobs[i].cutShort);
             if (!jobs[i].surface) jobs[i].error = IMG_GetError();
         }
     };
@@ -201,7 +204,10 @@ void TextureCache::prepare(const std::vector<Wanted>& wanted) {
     work();
     for (std::thread& t : threads) t.join();
     // Textures and the log belong to this thread: the results are kept here, in order.
-    for (Job& job : jobs) store(std::move(job.key), job.picture, job.surface, job.error);
+    for (Job& job : jobs) {
+        if (job.surface) noteCutShort(job.picture, job.cutShort);
+        store(std::move(job.key), job.picture, job.surface, job.error);
+    }
 }
 
 AtlasPicture TextureCache::store(std::string key, const std::string& picture, SDL_Surface* s,
@@ -236,6 +242,12 @@ void TextureCache::noteCapped(const std::string& picture, float w, float h) {
         log_.warn("sprite '" + picture + "' is drawn " + std::to_string(std::lround(w)) + "x" +
                   std::to_string(std::lround(h)) + " px: rasterised at most " +
                   std::to_string(kMaxRasterSize) + " px a side and stretched");
+}
+
+void TextureCache::noteCutShort(const std::string& picture, const std::string& why) {
+    if (!why.empty() && cutShort_.insert(picture).second)
+        log_.warn("sprite '" + picture + "': " + assets_.spriteFile(picture) + " " + why +
+                  "; drawn as far as it goes");
 }
 
 void TextureCache::reportDiskFailure() {

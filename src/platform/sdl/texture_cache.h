@@ -65,7 +65,8 @@ class TextureCache {
         int x = 0, shelfY = 0, shelfH = 0;  // the shelf being filled
     };
     // Safe on any thread: it reads files and allocates, nothing else.
-    SDL_Surface* rasterise(const std::string& picture, int w, int h) const;
+    // `cutShort` says what is wrong with a file that does not parse to its end.
+    SDL_Surface* rasterise(const std::string& picture, int w, int h, std::string& cutShort) const;
     static std::string keyOf(const std::string& picture, int w, int h);
     // Keeps the rasterised picture under `key` (a placeholder, logged once, when there is none).
     AtlasPicture store(std::string key, const std::string& picture, SDL_Surface* s,
@@ -73,6 +74,8 @@ class TextureCache {
     AtlasPicture place(SDL_Surface* s);
     AtlasPicture placeholder();
     void reportDiskFailure();
+    // Warns once per picture whose file is cut short but rasterised: it is drawn in part.
+    void noteCutShort(const std::string& picture, const std::string& why);
     // Warns once per picture drawn larger than it is ever rasterised.
     void noteCapped(const std::string& picture, float w, float h);
 
@@ -82,7 +85,7 @@ class TextureCache {
     PictureDiskCache disk_;
     std::unordered_map<std::string, AtlasPicture> pictures_;
     std::unordered_map<std::string, AtlasPicture> made_;
-    std::unordered_set<std::string> reported_, capped_;
+    std::unordered_set<std::string> reported_, capped_, cutShort_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> own_;  // pictures too large for a page
     AtlasPicture placeholder_;

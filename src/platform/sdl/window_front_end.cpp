@@ -7,7 +7,9 @@
 
 #include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_timing.h"
 #include "platform/engine/input.h"
+#include "platform/engine/letterbox.h"
 #include "platform/engine/log.h"
 #include "platform/engine/regular_file.h"
 #include "platform/sdl/background_mixer.h"
@@ -21,8 +23,28 @@
 namespace sh {
 
 namespace {
-constexpr double kFramePeriod = 1.0 / 60.0;
-constexpr double kLongestFrame = 0.1;  // a stall (debugger, slow disk) is not game time
+// The arrows, the act key (Space, Enter) and any other key a switch may send; nothing for
+// a modifier alone or a shortcut with Ctrl, Alt or the system key.
+std::optional<Key> playKey(SDL_Keycode key, Uint16 mod) {
+    if ((key >= SDLK_LCTRL && key <= SDLK_RGUI) || (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
+        return std::nullopt;
+    switch (key) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Act;
+        default:
+            return Key::Other;
+    }
+}
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
@@ -43,6 +65,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         error_ = std::string("no display: ") + SDL_GetError();
         return;
     }
+    pads_ = std::make_unique<PadInput>();
     // Without a display SDL falls back to drivers that show nothing; a window nobody sees is a
     // fault unless those drivers were asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -55,8 +78,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
     SDL_Rect usable{0, 0, options_.width, options_.height};
     SDL_GetDisplayUsableBounds(0, &usable);
     const WindowSize size = firstWindowSize(options_.width, options_.height, usable.w, usable.h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window_) {
@@ -64,6 +86,7 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, WindowOptions options)
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWindow.width, kMinimumWindow.height);
+    if (options_.fullscreen) setFullscreen(true);
     setIcon();
     renderer_ = SDL_CreateRenderer(
         window_, -1,
@@ -119,7 +142,30 @@ bool WindowFrontEnd::fullscreen() const {
 }
 
 void WindowFrontEnd::toggleFullscreen() {
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (window_) setFullscreen(!fullscreen());
+}
+
+// Full screen is the whole display at its corner as well as the window manager's full-screen
+// state: without a window manager (a kiosk or a school session) nobody else resizes the window.
+void WindowFrontEnd::setFullscreen(bool on) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    if (windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void WindowFrontEnd::attachSoundWhenOpen() {
@@ -142,6 +188,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (soundAttached_) engine_.service<AudioSystem>().attachDevice(nullptr);
     mixer_.reset();
     drawer_.reset();
+    pads_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -156,32 +203,16 @@ Vec2 WindowFrontEnd::toView(float windowX, float windowY) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const Letterbox box = Letterbox::fit(ow, oh, engine_.screenWidth(), engine_.screenHeight());
-    Vec2 v;
-    box.toView(windowX * float(ow) / float(std::max(ww, 1)),
-               windowY * float(oh) / float(std::max(wh, 1)), engine_.screenHeight(), v.x, v.y);
-    return v;
-}
-
-int WindowFrontEnd::fingerId(int64_t sdlFinger, bool allocate) {
-    if (const auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
-    if (!allocate) return -1;
-    int id = 0;  // the lowest id not in use, as phones number fingers
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [&](const auto& f) { return f.second == id; }))
-        ++id;
-    fingers_[sdlFinger] = id;
-    return id;
+    return windowPointToView(windowX, windowY, float(ww), float(wh), ow, oh, engine_.screenWidth(),
+                             engine_.screenHeight());
 }
 
 void WindowFrontEnd::focusChanged(bool focused) {
-    if (focused != paused_) return;
-    paused_ = !focused;
-    if (paused_) {
-        engine_.service<Input>().focusLost();
-        fingers_.clear();
-    }
-    engine_.service<AudioSystem>().setPaused(paused_);
+    engine_.service<Input>().setFocused(focused);
+}
+
+bool WindowFrontEnd::paused() const {
+    return engine_.service<Input>().paused();
 }
 
 void WindowFrontEnd::mouseMoved(float x, float y, bool fromTouch) {
@@ -201,17 +232,13 @@ void WindowFrontEnd::finger(FingerPhase phase, int64_t id, float nx, float ny) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     const Vec2 at = toView(nx * float(ww), ny * float(wh));
-    const int f = fingerId(id, phase == FingerPhase::Down);
-    if (f < 0) return;
     Input& input = engine_.service<Input>();
     if (phase == FingerPhase::Down)
-        input.touchBegan(f, at);
+        input.deviceFingerDown(id, at);
     else if (phase == FingerPhase::Move)
-        input.touchMoved(f, at);
-    else {
-        input.touchEnded(f, at);
-        fingers_.erase(id);
-    }
+        input.deviceFingerMoved(id, at);
+    else
+        input.deviceFingerUp(id, at);
 }
 
 void WindowFrontEnd::handle(const SDL_Event& e) {
@@ -235,6 +262,8 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                      ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                       (e.key.keysym.mod & KMOD_ALT)))
                 toggleFullscreen();
+            else if (const std::optional<Key> key = playKey(e.key.keysym.sym, e.key.keysym.mod))
+                engine_.service<Input>().keyPressed(*key);
             break;
         case SDL_MOUSEMOTION:
             mouseMoved(float(e.motion.x), float(e.motion.y), e.motion.which == SDL_TOUCH_MOUSEID);
@@ -254,6 +283,7 @@ void WindowFrontEnd::handle(const SDL_Event& e) {
                    e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
             break;
         default:
+            if (pads_) pads_->handle(e, engine_.service<Input>());
             break;
     }
 }
@@ -270,7 +300,7 @@ uint64_t WindowFrontEnd::run(const std::function<bool()>& beforeFrame) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (closed_) break;
-        if (paused_) {
+        if (paused()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = SDL_GetPerformanceCounter();
             dt = kFramePeriod;

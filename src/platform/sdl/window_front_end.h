@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "platform/engine/math.h"
+#include "platform/sdl/pad_input.h"
 #include "platform/sdl/sdl_libraries.h"
 
 struct SDL_Window;
@@ -71,8 +71,9 @@ class WindowFrontEnd {
     void finger(FingerPhase phase, int64_t id, float nx, float ny);
     // Losing focus or minimising pauses the frames and the sound and lets go of what is held.
     void focusChanged(bool focused);
-    bool paused() const { return paused_; }
+    bool paused() const;
     void toggleFullscreen();
+    void setFullscreen(bool on);
     bool fullscreen() const;
 
   private:
@@ -81,7 +82,6 @@ class WindowFrontEnd {
     // frame after it has opened.
     void attachSoundWhenOpen();
     void setIcon();
-    int fingerId(int64_t sdlFinger, bool allocate);
     Vec2 toView(float windowX, float windowY) const;
 
     SdlLibraries libraries_;
@@ -89,13 +89,15 @@ class WindowFrontEnd {
     WindowOptions options_;
     std::string error_;
     SDL_Window* window_ = nullptr;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before full screen
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<BackgroundMixer> mixer_;
     bool soundAttached_ = false;
-    std::unordered_map<int64_t, int> fingers_;
+    std::unique_ptr<PadInput> pads_;
     std::chrono::steady_clock::time_point firstFrame_;
-    bool paused_ = false;
     bool closed_ = false;
 };
 

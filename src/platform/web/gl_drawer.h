@@ -1,14 +1,11 @@
 #pragma once
-// Draws the engine's frame (its draw list and the screen overlays) with WebGL into the page's
-// canvas: the game view letterboxed into the canvas, seen through the main camera, as the
-// window's drawer does with SDL.
+// Draws the engine's frame with WebGL into the page's canvas: the screen layout's quads, the game
+// view letterboxed into the canvas and seen through the main camera, as the window's drawer
+// draws them with SDL.
 
-#include <optional>
 #include <vector>
 
-#include "platform/engine/draw_list.h"
-#include "platform/engine/screen_overlays.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/engine/screen_layout.h"
 #include "platform/web/browser_pictures.h"
 
 namespace sh {
@@ -25,7 +22,8 @@ class GlDrawer {
     // Draws one frame into a canvas of `outputW`×`outputH` pixels; false, drawing nothing, while
     // a picture it shows is still being decoded.
     bool draw(int outputW, int outputH);
-    const Letterbox& letterbox() const { return box_; }
+    // The frame last laid out: where the game view lies in the canvas.
+    const ScreenFrame& frame() const { return layout_.frame(); }
 
   private:
     struct Vertex {
@@ -37,12 +35,11 @@ class GlDrawer {
     // A textured quad, corners in output pixels (y down) in the order top-left, top-right,
     // bottom-right, bottom-left; batched while the texture stays the same.
     void quad(unsigned texture, const Corner (&c)[4], const Color& tint);
-    void rect(unsigned texture, float x, float y, float w, float h, float u0, float v0, float u1,
-              float v1, const Color& tint);
+    void rect(unsigned texture, float x, float y, float w, float h, const Color& tint);
     void flush();
-    void drawItem(const DrawItem& d, float ppu, Vec2 camera);
-    void drawTiled(const DrawItem& d, float x, float y, float w, float h);
-    void drawOverlays();
+    void drawPicture(const ScreenQuad& q);
+    // A filled box, or a text centred in its box.
+    void drawBox(const ScreenQuad& q);
 
     Engine& engine_;
     BrowserPictures& pictures_;
@@ -50,10 +47,7 @@ class GlDrawer {
     int viewportUniform_ = -1;
     unsigned batchTexture_ = 0;
     std::vector<Vertex> batch_;
-    std::vector<DrawItem> items_;
-    std::vector<OverlayBox> overlays_;
-    Letterbox box_;
-    int outputW_ = 1, outputH_ = 1;
+    ScreenLayout layout_;
 };
 
 }  // namespace sh

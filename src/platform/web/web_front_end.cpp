@@ -5,7 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -13,7 +13,9 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/audio_system.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_timing.h"
 #include "platform/engine/input.h"
+#include "platform/engine/letterbox.h"
 #include "platform/web/browser_pictures.h"
 #include "platform/web/gl_drawer.h"
 #include "platform/web/web_audio_device.h"
@@ -32,9 +34,7 @@ namespace sh {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr double kFramePeriod = 1.0 / 60.0;
-constexpr double kLongestFrame = 0.1;  // a stall (a slow tab) is not game time
-constexpr double kStepBudgetMs = 12;   // fixed steps per animation frame, while they fit
+constexpr double kStepBudgetMs = 12;  // fixed steps per animation frame, while they fit
 
 // The page's back gesture comes in through here (web/page.js); there is one game per page.
 WebFrontEnd* current = nullptr;
@@ -61,10 +61,26 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     return EM_TRUE;
 }
 
+// Escape is the back key; the arrows, the act key (Space, Enter) and any other key a switch may
+// send are the game's. The browser keeps its shortcuts, function keys and lone modifiers.
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* user) {
-    if (std::strcmp(e->key, "Escape") != 0) return EM_FALSE;
-    if (!e->repeat) static_cast<WebFrontEnd*>(user)->back();
-    return EM_TRUE;
+    auto* self = static_cast<WebFrontEnd*>(user);
+    const std::string key = e->key;
+    if (key == "Escape") {
+        if (!e->repeat) self->back();
+        return EM_TRUE;
+    }
+    if (e->ctrlKey || e->altKey || e->metaKey || key == "Shift" || key == "Control" ||
+        key == "Alt" || key == "Meta" || (key.size() > 1 && key[0] == 'F' && std::isdigit(key[1])))
+        return EM_FALSE;
+    if (!e->repeat)
+        self->key(key == "ArrowLeft"             ? Key::Left
+                  : key == "ArrowRight"          ? Key::Right
+                  : key == "ArrowUp"             ? Key::Up
+                  : key == "ArrowDown"           ? Key::Down
+                  : key == " " || key == "Enter" ? Key::Act
+                                                 : Key::Other);
+    return EM_TRUE;  // no page scrolling on the arrows or Space
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
@@ -148,12 +164,13 @@ void WebFrontEnd::frame() {
         last_ = emscripten_get_now();
     }
     const double now = emscripten_get_now();
-    if (paused_) {
+    if (paused()) {
         last_ = now;
         return;
     }
     int w = 1, h = 1;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
+    pads_.poll(engine_.service<Input>());
     int steps = 0;
     // While a frame waits for its pictures the game waits too: nothing moves unseen.
     while (!held_) {
@@ -195,9 +212,8 @@ std::string WebFrontEnd::screenshot(const std::string& name) {
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
     // The state has not changed since the last frame was drawn: drawing it again gives that frame.
     if (!drawer_->draw(w, h)) return "its pictures are still being decoded";
-    const Letterbox& box = drawer_->letterbox();
-    const int bx = int(std::lround(box.x)), by = int(std::lround(box.y));
-    const int bw = int(std::lround(box.width)), bh = int(std::lround(box.height));
+    const ScreenFrame& f = drawer_->frame();
+    const int bx = f.viewX, by = f.viewY, bw = f.viewW, bh = f.viewH;
     std::vector<uint8_t> rgba(size_t(bw) * size_t(bh) * 4);
     glReadPixels(bx, h - by - bh, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     web_keep_shot(name.c_str(), rgba.data(), bw, bh);
@@ -209,38 +225,24 @@ Vec2 WebFrontEnd::toView(float cssX, float cssY) const {
     int w = 1, h = 1;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
-    const Letterbox box = Letterbox::fit(w, h, engine_.screenWidth(), engine_.screenHeight());
-    Vec2 v;
-    box.toView(cssX * float(w) / float(std::max(cssW, 1.0)),
-               cssY * float(h) / float(std::max(cssH, 1.0)), engine_.screenHeight(), v.x, v.y);
-    return v;
+    return windowPointToView(cssX, cssY, float(cssW), float(cssH), w, h, engine_.screenWidth(),
+                             engine_.screenHeight());
 }
 
 void WebFrontEnd::finger(FingerPhase phase, long id, float cssX, float cssY) {
-    if (paused_) return;
     Input& input = engine_.service<Input>();
-    if (phase == FingerPhase::Down) {
-        if (fingers_.contains(id)) return;
-        int f = 0;  // the lowest id not in use, as phones number fingers
-        while (std::any_of(fingers_.begin(), fingers_.end(),
-                           [&](const auto& p) { return p.second == f; }))
-            ++f;
-        fingers_[id] = f;
-        input.touchBegan(f, toView(cssX, cssY));
-        return;
-    }
-    const auto it = fingers_.find(id);
-    if (it == fingers_.end()) return;
-    if (phase == FingerPhase::Move) return input.touchMoved(it->second, toView(cssX, cssY));
-    if (phase == FingerPhase::Up)
-        input.touchEnded(it->second, toView(cssX, cssY));
+    if (phase == FingerPhase::Down)
+        input.deviceFingerDown(id, toView(cssX, cssY));
+    else if (phase == FingerPhase::Move)
+        input.deviceFingerMoved(id, toView(cssX, cssY));
+    else if (phase == FingerPhase::Up)
+        input.deviceFingerUp(id, toView(cssX, cssY));
     else
-        input.touchCancelled(it->second);
-    fingers_.erase(it);
+        input.deviceFingerCancelled(id);
 }
 
 void WebFrontEnd::mouse(int kind, float cssX, float cssY) {
-    if (paused_) return;
+    if (paused()) return;
     Input& input = engine_.service<Input>();
     const Vec2 at = toView(cssX, cssY);
     if (kind == 0)
@@ -252,27 +254,25 @@ void WebFrontEnd::mouse(int kind, float cssX, float cssY) {
 }
 
 void WebFrontEnd::back() {
-    if (!paused_) engine_.service<Input>().backPressed();
+    if (!paused()) engine_.service<Input>().backPressed();
+}
+
+void WebFrontEnd::key(Key key) {
+    if (!paused()) engine_.service<Input>().keyPressed(key);
 }
 
 void WebFrontEnd::visibilityChanged(bool visible) {
     hidden_ = !visible;
-    updatePause();
+    engine_.service<Input>().setFocused(!hidden_ && !covered_);
 }
 
 void WebFrontEnd::coverChanged(bool covered) {
     covered_ = covered;
-    updatePause();
+    engine_.service<Input>().setFocused(!hidden_ && !covered_);
 }
 
-void WebFrontEnd::updatePause() {
-    if (paused_ == (hidden_ || covered_)) return;
-    paused_ = hidden_ || covered_;
-    if (paused_) {
-        engine_.service<Input>().focusLost();
-        fingers_.clear();
-    }
-    engine_.service<AudioSystem>().setPaused(paused_);
+bool WebFrontEnd::paused() const {
+    return engine_.service<Input>().paused();
 }
 
 }  // namespace sh

@@ -10,9 +10,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
+#include "platform/engine/input.h"
 #include "platform/engine/math.h"
+#include "platform/web/page_pads.h"
 
 namespace sh {
 
@@ -59,11 +60,12 @@ class WebFrontEnd {
     void finger(FingerPhase phase, long id, float cssX, float cssY);
     void mouse(int kind, float cssX, float cssY);  // 0 down, 1 move, 2 up
     void back();
+    void key(Key key);
     void visibilityChanged(bool visible);
     void coverChanged(bool covered);  // the page's picture hides the game (a portrait screen)
+    bool paused() const;
 
   private:
-    void updatePause();
     void frame();
     void end();
     Vec2 toView(float cssX, float cssY) const;
@@ -76,12 +78,12 @@ class WebFrontEnd {
     std::unique_ptr<BrowserPictures> pictures_;
     std::unique_ptr<GlDrawer> drawer_;
     std::unique_ptr<WebAudioDevice> audio_;
-    std::unordered_map<long, int> fingers_;
+    PagePads pads_;
     std::string settingsText_;
     double last_ = 0;
     uint64_t frames_ = 0;
-    bool started_ = false, paused_ = false, over_ = false, feeding_ = true, held_ = false;
-    bool hidden_ = false, covered_ = false;
+    bool started_ = false, over_ = false, feeding_ = true, held_ = false;
+    bool hidden_ = false, covered_ = false;  // a hidden tab or the page's picture pauses the game
 };
 
 }  // namespace sh

@@ -160,5 +160,49 @@ TEST_F(InputTest, FocusLostCancelsTouches) {
     EXPECT_EQ(pointer(), "---");
 }
 
+// Devices name fingers with large or reused numbers; the game sees 0, 1, ... as a phone gives.
+TEST_F(InputTest, DeviceFingersTakeTheLowestNumberNotInUse) {
+    input.deviceFingerDown(987654321, {1, 1});
+    input.deviceFingerDown(-4, {2, 2});
+    input.deviceFingerDown(987654321, {3, 3});  // already down: ignored
+    input.deviceFingerMoved(55, {4, 4});        // never went down: ignored
+    input.deviceFingerUp(55, {4, 4});
+    frame();
+    ASSERT_EQ(input.touches().size(), 2u);
+    EXPECT_EQ(input.touches()[0].fingerId, 0);
+    EXPECT_EQ(input.touches()[0].position, (Vec2{1, 1}));
+    EXPECT_EQ(input.touches()[1].fingerId, 1);
+    input.deviceFingerUp(987654321, {1, 1});
+    frame();
+    input.deviceFingerDown(77, {5, 5});  // 0 is free again; 1 is still down
+    input.deviceFingerCancelled(-4);
+    frame();
+    ASSERT_NE(input.touch(0), nullptr);
+    EXPECT_EQ(input.touch(0)->phase, TouchPhase::Began);
+    EXPECT_EQ(input.touch(0)->position, (Vec2{5, 5}));
+    EXPECT_EQ(input.touch(1)->phase, TouchPhase::Cancelled);
+}
+
+TEST_F(InputTest, LosingFocusPausesLetsGoAndIgnoresFingersUntilItComesBack) {
+    input.deviceFingerDown(9, {5, 5});
+    frame();
+    input.setFocused(false);
+    EXPECT_TRUE(input.paused());
+    frame();
+    EXPECT_EQ(input.touch(0)->phase, TouchPhase::Cancelled);
+    EXPECT_EQ(pointer(), "--U");
+    input.deviceFingerDown(10, {6, 6});
+    input.deviceFingerUp(9, {5, 5});
+    frame();
+    EXPECT_TRUE(input.touches().empty());
+    input.setFocused(true);
+    EXPECT_FALSE(input.paused());
+    input.deviceFingerDown(9, {7, 7});  // numbered afresh: focus loss forgot every finger
+    frame();
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].fingerId, 0);
+    EXPECT_EQ(pointer(), "DH-");
+}
+
 }  // namespace
 }  // namespace sh::test

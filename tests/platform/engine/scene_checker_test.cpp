@@ -96,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"name": "s", "components": [{"type": "SpriteRenderer", "sprite": "ui/no_such_picture"}]})",
             "s:SpriteRenderer: sprite: sprite 'ui/no_such_picture' has no file"},
         BrokenScene{
+            "a sprite whose file is cut short",
+            R"({"name": "s", "components": [{"type": "SpriteRenderer", "sprite": "test/white_cut_short"}]})",
+            "sprite: sprite 'test/white_cut_short': " SPARKLE_ASSETS_DIR
+            "/sprites/test/white_cut_short.svg ends inside <rect> (cut short?)"},
+        BrokenScene{
             "a sprite name that leaves the sprites folder",
             R"({"name": "s", "components": [{"type": "SpriteRenderer", "sprite": "../README"}]})",
             "sprite: '../README' is not a valid sprite name"},

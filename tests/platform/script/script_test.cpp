@@ -98,6 +98,25 @@ wait until no sound within 1s
     EXPECT_DOUBLE_EQ(silence.timeout, 1);
 }
 
+TEST(Script, KeysArePressedOnceOrUntilAConditionHolds) {
+    const ParseResult r = parse(
+        "key right\nkey space\nkey enter\nkey other\n"
+        "key down until highlight pillow within 30s\n",
+        "k.play");
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front().message;
+    const auto key = [&](size_t i) { return std::get<KeyPress>(r.script.lines[i].step); };
+    EXPECT_EQ(key(0).key, Key::Right);
+    EXPECT_FALSE(key(0).repeat);
+    EXPECT_EQ(key(1).key, Key::Act);
+    EXPECT_EQ(key(2).key, Key::Act);
+    EXPECT_EQ(key(3).key, Key::Other);
+    EXPECT_EQ(key(4).key, Key::Down);
+    EXPECT_TRUE(key(4).repeat);
+    EXPECT_EQ(key(4).until.kind, Condition::Kind::Highlight);
+    EXPECT_EQ(key(4).until.text, "pillow");
+    EXPECT_EQ(key(4).timeout, 30);
+}
+
 TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
     struct Case {
         const char* line;
@@ -121,6 +140,9 @@ TEST(Script, EveryMalformedLineIsReportedWithItsNumber) {
         {"expect sound", "expected a sound name"},
         {"expect log \"unclosed", "not closed"},
         {"release now", "unexpected 'now'"},
+        {"key", "expected a key"},
+        {"key escape", "'escape' is not a key"},
+        {"key left until", "expected log, no log, sound"},
         {"screenshot", "expected the file"},
         // Numbers beyond int, and nan or inf, must be refused before any conversion.
         {"wait 1e300 frames", "whole number"},

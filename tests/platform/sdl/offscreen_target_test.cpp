@@ -139,6 +139,19 @@ TEST_F(DrawTest, APictureDrawnHugeIsRasterisedAtTheCapAndWarnedOnce) {
     EXPECT_NE(engine.log().lines()[0].text.find("at most 4096 px"), std::string::npos);
 }
 
+// The rasteriser draws what it could read of a file cut short: the game says so, once.
+TEST_F(DrawTest, APictureCutShortIsDrawnAsFarAsItGoesWithOneWarning) {
+    square("test/white_cut_short", 0, 0, 2);
+    target.draw();
+    target.draw();
+    EXPECT_EQ(at(0, 0.5f), kRed);
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+    ASSERT_EQ(engine.log().warningCount(), 1u);
+    EXPECT_NE(engine.log().lines()[0].text.find("white_cut_short.svg ends inside <rect>"),
+              std::string::npos)
+        << engine.log().lines()[0].text;
+}
+
 // A picture made in code needs no file: the left half red and the right half blue, stretched.
 TEST_F(DrawTest, APictureMadeInCodeIsDrawnWithoutAFile) {
     std::vector<uint32_t> pixels(4 * 2);

@@ -1,4 +1,4 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/engine/letterbox.h"
 
 #include <gtest/gtest.h>
 

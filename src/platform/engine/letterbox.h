@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/math.h"
+
 namespace sh {
 
 struct Letterbox {
@@ -30,5 +32,17 @@ struct Letterbox {
         viewY = float(viewH) - (outY - y) / scale;
     }
 };
+
+// A point of a window (or a page's canvas) in its own units, y down, as a game-view point. On a
+// high-DPI screen the window measures `windowW`×`windowH` units but draws `outputW`×`outputH`
+// pixels, and the letterbox is laid out in those pixels.
+inline Vec2 windowPointToView(float x, float y, float windowW, float windowH, int outputW,
+                              int outputH, int viewW, int viewH) {
+    const Letterbox box = Letterbox::fit(outputW, outputH, viewW, viewH);
+    Vec2 v;
+    box.toView(x * float(outputW) / std::max(windowW, 1.0f),
+               y * float(outputH) / std::max(windowH, 1.0f), viewH, v.x, v.y);
+    return v;
+}
 
 }  // namespace sh
