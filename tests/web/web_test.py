@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the demo tour played by script in the page, the front
 menu -> room selection -> loading screen by real touches (the first one starting the sound and
-full screen, with no autoplay override), the settings kept over a reload, the end picture after
+full screen, with no autoplay override), the study cleaned by taps alone and by the one switch
+alone (the play modes from the address), the settings kept over a reload, the end picture after
 leaving, a start with the network off after one visit, the loading picture, an upright tablet,
 a browser without WebAssembly, and a new build reaching an installed copy. Browser screenshots
 are compared with the native program's offscreen screenshots of the same script and seed.
@@ -258,7 +259,7 @@ def main():
             result = b.wait_for('Module.sparkle.result', 600, 'the tour')
             checks.expect(result == 'play passed', 'tour: %s (%.0f s)' % (result, time.time() - started))
             stats = b.evaluate('Module.sparkle.stats')
-            for room in ('Bedroom', 'Study', 'Living', 'Kitchen'):
+            for room in ('Bedroom', 'Study', 'Living', 'Kitchen', 'Bathroom'):
                 checks.expect(room in stats, 'tour: the %s was played' % room)
             shots = b.evaluate('Module.sparkle.shots')
             for name in sorted(shots):
@@ -300,6 +301,13 @@ def main():
             for stage in ('touch_menu.png', 'touch_selection.png', 'touch_loading.png'):
                 checks.expect(not magenta(Image.open(out / 'web' / stage)),
                               'decoding: no placeholder drawn in %s' % stage)
+
+            print('== the study cleaned by taps alone, and by one switch alone')
+            for play, mode in (('taps_study', 'taps=1'), ('switch_study', 'switch=1')):
+                started = time.time()
+                b.open(site.url + 'index.html?play=%s&%s&seed=%s' % (play, mode, SEED))
+                result = b.wait_for('Module.sparkle.result', 600, play)
+                checks.expect(result == 'play passed', '%s: %s (%.0f s)' % (play, result, time.time() - started))
 
             print('== settings kept over a reload')
             b.open(site.url + 'index.html?play=sound_off')
