@@ -54,7 +54,7 @@ void ScrollingBackground::update() {
     const float x = playModeOn(engine(), PlayMode::Calm)
                         ? savedOffset.x
                         : wrappedOffset(engine().clock().time, speed);
-    engine().log().print("X1 :" + sh::shortestText(x));
+    engine().log().frameLine("X1 :" + sh::shortestText(x));
     if (material_) material_->setTextureOffset(kTexture, {x, 0});
 }
 

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "flow/clean_rooms.h"
 #include "flow/parental_gate.h"
+#include "flow/room_list.h"
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
 #include "platform/engine/sprite_renderer.h"
@@ -122,27 +124,60 @@ TEST(House, AGrownUpSwitchesTheAdsOffInTheCornerForThisAndLaterLaunches) {
             << later.engine->log().lines()[i].text;
 }
 
-TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndFourRoomsAreNot) {
+// The game's rooms, from its room list.
+std::vector<game::Room> listedRooms() {
+    std::ifstream in(SPARKLE_ASSETS_DIR "/scenes/scenes.json");
+    std::vector<std::string> faults;
+    return game::readRooms(nlohmann::json::parse(in, nullptr, false), faults);
+}
+
+// A settings file's text in which the first `count` rooms of the list are clean.
+std::string cleanRooms(size_t count) {
+    nlohmann::json stored = nlohmann::json::object();
+    const auto rooms = listedRooms();
+    for (size_t i = 0; i < count && i < rooms.size(); ++i) stored[rooms[i].cleanKey] = 1;
+    return stored.dump();
+}
+
+// The sparkle on a room's card: the card's first child in the room selection.
+std::string sparkleOf(const game::Room& room) {
+    std::ifstream in(SPARKLE_ASSETS_DIR "/scenes/Selection.json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    const std::string cardName = room.card.substr(room.card.rfind('/') + 1);
+    for (const auto& top : scene.value("objects", nlohmann::json::array()))
+        for (const auto& card : top.value("children", nlohmann::json::array()))
+            if (card.value("name", "") == cardName &&
+                !card.value("children", nlohmann::json::array()).empty())
+                return card["children"][0].value("name", "");
+    return "";
+}
+
+TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndOneRoomLessIsNot) {
     const ScratchDir scratch;
     const std::string prefs = scratch / "settings.json";
-    std::ofstream(prefs)
-        << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1, "CleanLiving": 1})";
+    const auto rooms = listedRooms();
+    ASSERT_GE(rooms.size(), 4u);
+    const std::string lastSparkle = sparkleOf(rooms.back());
+    ASSERT_FALSE(lastSparkle.empty());
+    std::ofstream(prefs) << cleanRooms(rooms.size() - 1);
     {
-        Launch four(prefs, "Selection");
+        Launch allButOne(prefs, "Selection");
         EXPECT_TRUE(
-            four.play("wait 0.5s\nexpect active livingSparkle\n"
-                      "expect inactive bathroomSparkle\nexpect no log \"house clean\"\n"
-                      "expect no sound house\n"));
+            allButOne.play("wait 0.5s\nexpect active livingSparkle\n"
+                           "expect inactive " +
+                           lastSparkle +
+                           "\nexpect no log \"house clean\"\n"
+                           "expect no sound house\n"));
     }
-    std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1,)"
-                         << R"( "CleanLiving": 1, "CleanBathroom": 1})";
-    Launch five(prefs, "Selection");
+    std::ofstream(prefs) << cleanRooms(rooms.size());
+    Launch all(prefs, "Selection");
     EXPECT_TRUE(
-        five.play("wait until log \"house clean\" within 1s\n"
-                  "expect sound stars\n"
-                  "expect sound en/house\n"
-                  "expect active bathroomSparkle\n"));
-    EXPECT_EQ(five.errors(), 0u);
+        all.play("wait until log \"house clean\" within 1s\n"
+                 "expect sound stars\n"
+                 "expect sound en/house\n"
+                 "expect active " +
+                 lastSparkle + "\n"));
+    EXPECT_EQ(all.errors(), 0u);
 }
 
 struct Speaker {
@@ -202,8 +237,7 @@ TEST(House, TheProgramSpeaksTheLanguageThatLangNames) {
         SCOPED_TRACE(lang);
         const ScratchDir scratch;
         const std::string prefs = scratch / "settings.json", script = scratch / "house.play";
-        std::ofstream(prefs) << R"({"CleanBedroom": 1, "CleanStudy": 1, "CleanKitchen": 1,)"
-                             << R"( "CleanLiving": 1, "CleanBathroom": 1})";
+        std::ofstream(prefs) << cleanRooms(listedRooms().size());
         std::ofstream(script) << "wait until sound " << house
                               << " within 2s\nexpect no sound en/house\n";
         const std::string command =

@@ -130,7 +130,7 @@ def main():
             result = b.wait_for('Module.sparkle.result', 600, 'the tour')
             checks.expect(result == 'play passed', 'tour: %s (%.0f s)' % (result, time.time() - started))
             stats = b.evaluate('Module.sparkle.stats')
-            for room in ('Bedroom', 'Study', 'Living', 'Kitchen'):
+            for room in ('Bedroom', 'Study', 'Living', 'Kitchen', 'Bathroom'):
                 checks.expect(room in stats, 'tour: the %s was played' % room)
             shots = b.evaluate('Module.sparkle.shots')
             for name in sorted(shots):

@@ -53,6 +53,12 @@ void Log::write(LogLevel level, std::string_view text) {
     }
 }
 
+void Log::frameLine(std::string_view text) {
+    lines_.push_back({LogLevel::Plain, std::string(text)});
+    bytes_ += text.size();
+    trim();
+}
+
 void Log::trim() {
     while (lines_.size() > 1 && (lines_.size() > maxLines_ || bytes_ > maxBytes_)) {
         bytes_ -= lines_.front().text.size();

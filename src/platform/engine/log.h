@@ -2,9 +2,9 @@
 // The engine log: plain progress lines, warnings and errors, to standard error, an optional
 // file, and a window of the latest lines in memory, which tests and scripts read. A warning is a
 // fault the game got round (a corrupt settings file); it does not fail a run as an error does.
-// The file and standard error get every line; the window forgets its oldest lines past
-// kWindowLines lines or kWindowBytes of text, so a long run keeps a steady size (one scrolling
-// background logs every frame).
+// The file and standard error get every line but the per-frame ones; the window forgets its
+// oldest lines past kWindowLines lines or kWindowBytes of text, so a long run keeps a steady size
+// (one scrolling background logs every frame).
 
 #include <cstdio>
 #include <deque>
@@ -34,6 +34,9 @@ class Log {
     void warn(std::string_view text) { write(LogLevel::Warning, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
     void write(LogLevel level, std::string_view text);
+    // A plain line a component logs every frame: kept in the window, where scripts and tests
+    // read it, but not written to standard error or the file, which it would fill (3 MB an hour).
+    void frameLine(std::string_view text);
 
     // Returns false when the file cannot be opened; logging goes on without it. The lines
     // logged before it opened go there first (the settings are read before the file opens).

@@ -58,7 +58,8 @@ double Player::now() const {
 
 void Player::fail(const std::string& why) {
     const Line& l = script_.lines[std::min(index_, script_.lines.size() - 1)];
-    failure_ = script_.file + ":" + std::to_string(l.number) + ": " + l.text + ": " + why;
+    failure_ =
+        script_.file + ":" + std::to_string(l.number) + ": " + shortText(l.text) + ": " + why;
 }
 
 void Player::stop(const std::string& why) {

@@ -24,8 +24,8 @@ namespace {
 constexpr int kBathToys = 4;  // "allbathtoys"
 constexpr int kClothes = 4;   // the machine's drum, then "allclothes"
 
-constexpr sh::Vec3 kToolIn{4.6f, 1.5f, 0};
-constexpr sh::Vec3 kToolOut{10, 1.5f, 0};
+constexpr sh::Vec3 kToolIn{3.2f, 1.9f, 0};
+constexpr sh::Vec3 kToolOut{10, 1.9f, 0};
 constexpr sh::Vec3 kCleanBasketIn{3.2f, -2.55f, 0};
 // The shower's water falls on the tub this far below the shower head.
 constexpr sh::Vec3 kShowerReach{0, -1.7f, 0};
@@ -115,10 +115,13 @@ sh::WaitFor Bathroom::filled(sh::ObjectRef group, int count) {
 }
 
 sh::Sequence Bathroom::pressOf(sh::ObjectRef button, sh::Signal& pressed) {
+    // The pulse would leave the button where it stopped; it stands at its own size again.
+    const sh::Vec3 scale = button.localScale();
     setButtonLive(button, true);
     button.addComponent<PulseEffect>();
     co_await pressed;
     PulseEffect::removeFrom(button);
+    button.setLocalScale(scale);
     setButtonLive(button, false);
 }
 

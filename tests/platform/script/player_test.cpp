@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/engine/assets.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/audio_system.h"
@@ -153,6 +155,20 @@ TEST(Player, FailingExpectationStopsTheRunAtItsLine) {
         for (const auto& l : r.log)
             EXPECT_NE(l.rfind("plate", 0), 0u) << "nothing after the failure ran";
     }
+}
+
+// A failing line is quoted as the parser quotes names: cut short, and a NUL byte shown, not an
+// end of the message.
+TEST(Player, AFailingLineIsQuotedShortWithItsNulBytesShown) {
+    const std::string longName(1 << 20, 'x');
+    const Outcome huge = play("tap " + longName + "\n");
+    ASSERT_FALSE(huge.ok);
+    EXPECT_LT(huge.failure.size(), 400u);
+    EXPECT_NE(huge.failure.find("(1048580 characters)"), std::string::npos);
+    const Outcome nul = play(std::string("expect log \"a\0b\"\n", 17));
+    ASSERT_FALSE(nul.ok);
+    EXPECT_EQ(nul.failure, "test.play:1: expect log \"a\\0b\": the log has no line 'a\\0b'");
+    EXPECT_EQ(std::strlen(nul.failure.c_str()), nul.failure.size());
 }
 
 TEST(Player, LogWaitsReadOnward) {

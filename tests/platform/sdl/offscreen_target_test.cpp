@@ -128,28 +128,28 @@ TEST_F(DrawTest, PicturesDrawnAtAPixelOrLessAreNoFault) {
     EXPECT_EQ(engine.log().warningCount(), 0u);
 }
 
-// Drawn larger than any picture is rasterised, it is stretched from the largest, with one warning.
-TEST_F(DrawTest, APictureDrawnHugeIsRasterisedAtTheCapAndWarnedOnce) {
-    square("test/red", 0, 0, 50);
-    target.draw();
-    target.draw();
-    EXPECT_EQ(at(0, 0), kRed);
-    EXPECT_EQ(engine.log().errorCount(), 0u);
-    ASSERT_EQ(engine.log().warningCount(), 1u);
-    EXPECT_NE(engine.log().lines()[0].text.find("at most 4096 px"), std::string::npos);
-}
-
-// The rasteriser draws what it could read of a file cut short: the game says so, once.
-TEST_F(DrawTest, APictureCutShortIsDrawnAsFarAsItGoesWithOneWarning) {
-    square("test/white_cut_short", 0, 0, 2);
-    target.draw();
-    target.draw();
-    EXPECT_EQ(at(0, 0.5f), kRed);
-    EXPECT_EQ(engine.log().errorCount(), 0u);
-    ASSERT_EQ(engine.log().warningCount(), 1u);
-    EXPECT_NE(engine.log().lines()[0].text.find("white_cut_short.svg ends inside <rect>"),
-              std::string::npos)
-        << engine.log().lines()[0].text;
+// A picture is drawn even where the game gets round a fault of it, with one warning however
+// many frames show it: drawn larger than any picture is rasterised, it is stretched from the
+// largest; of a file cut short, the rasteriser draws what it could read.
+TEST_F(DrawTest, APictureDrawnHugeOrCutShortIsDrawnWithOneWarning) {
+    const struct {
+        const char* picture;
+        float size;
+        const char* warning;
+    } cases[] = {{"test/red", 50, "at most 4096 px"},
+                 {"test/white_cut_short", 2, "white_cut_short.svg ends inside <rect>"}};
+    for (const auto& c : cases) {
+        const size_t before = engine.log().warningCount();
+        const sh::ObjectRef o = square(c.picture, 0, 0, c.size)->object();
+        target.draw();
+        target.draw();
+        EXPECT_EQ(at(0, 0.5f), kRed) << c.picture;
+        EXPECT_EQ(engine.log().errorCount(), 0u) << c.picture;
+        ASSERT_EQ(engine.log().warningCount(), before + 1) << c.picture;
+        EXPECT_NE(engine.log().lines().back().text.find(c.warning), std::string::npos)
+            << engine.log().lines().back().text;
+        o.destroyImmediate();
+    }
 }
 
 // A picture made in code needs no file: the left half red and the right half blue, stretched.
