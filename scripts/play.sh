@@ -13,12 +13,15 @@ fi
 
 shots="${SPARKLE_DEMO_SHOTS:-$PWD/demo-screenshots}"
 mkdir -p "$shots"
-tour="$(mktemp -d)/tour.play"
+# One scratch folder for the tour and its settings, gone when the script ends however it ends.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+tour="$scratch/tour.play"
 # The demo: menu, selection, loading, then the rooms cleaned one after another, home again.
 grep -v '^#' demo/tour.list | xargs cat > "$tour"
 echo "There is no display here, so the demo plays headless instead."
 if ! ./build/sparkle-house --headless --play "$tour" --screenshots "$shots" \
-    --prefs "$(mktemp -d)/settings.json" --log "$shots/demo.log" > "$shots/run.txt" 2>&1; then
+    --prefs "$scratch/settings.json" --log "$shots/demo.log" > "$shots/run.txt" 2>&1; then
     tail -n 20 "$shots/run.txt"
     echo "The demo failed; the whole output is in $shots/run.txt."
     exit 1

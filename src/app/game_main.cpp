@@ -251,6 +251,7 @@ int runGame(const std::vector<std::string>& args) {
                            .settingsFile = sh::Prefs::defaultPath(),
                            .services = deviceServices(o)};
     sh::Engine engine(engineConfig(o, seed, desktop, registry));
+    engine.log().setEchoFaultsOnly(!o.verbose);
     for (const std::string& fault : settingsFaults) engine.log().warn("settings: " + fault);
     const std::string start = setUpGame(engine, gameSetUp(o, seed, desktop));
     if (start.empty() || !engine.loadSceneNow(start)) return 1;

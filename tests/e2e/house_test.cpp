@@ -16,6 +16,7 @@
 #include "game_run.h"
 #include "platform/engine/audio_system.h"
 #include "platform/engine/sprite_renderer.h"
+#include "room_plays.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -124,17 +125,10 @@ TEST(House, AGrownUpSwitchesTheAdsOffInTheCornerForThisAndLaterLaunches) {
             << later.engine->log().lines()[i].text;
 }
 
-// The game's rooms, from its room list.
-std::vector<game::Room> listedRooms() {
-    std::ifstream in(SPARKLE_ASSETS_DIR "/scenes/scenes.json");
-    std::vector<std::string> faults;
-    return game::readRooms(nlohmann::json::parse(in, nullptr, false), faults);
-}
-
 // A settings file's text in which the first `count` rooms of the list are clean.
 std::string cleanRooms(size_t count) {
     nlohmann::json stored = nlohmann::json::object();
-    const auto rooms = listedRooms();
+    const auto rooms = e2e::listedRooms();
     for (size_t i = 0; i < count && i < rooms.size(); ++i) stored[rooms[i].cleanKey] = 1;
     return stored.dump();
 }
@@ -155,7 +149,7 @@ std::string sparkleOf(const game::Room& room) {
 TEST(House, TheWholeHouseCleanIsCelebratedOnTheSelectionAndOneRoomLessIsNot) {
     const ScratchDir scratch;
     const std::string prefs = scratch / "settings.json";
-    const auto rooms = listedRooms();
+    const auto rooms = e2e::listedRooms();
     ASSERT_GE(rooms.size(), 4u);
     const std::string lastSparkle = sparkleOf(rooms.back());
     ASSERT_FALSE(lastSparkle.empty());
@@ -237,7 +231,7 @@ TEST(House, TheProgramSpeaksTheLanguageThatLangNames) {
         SCOPED_TRACE(lang);
         const ScratchDir scratch;
         const std::string prefs = scratch / "settings.json", script = scratch / "house.play";
-        std::ofstream(prefs) << cleanRooms(listedRooms().size());
+        std::ofstream(prefs) << cleanRooms(e2e::listedRooms().size());
         std::ofstream(script) << "wait until sound " << house
                               << " within 2s\nexpect no sound en/house\n";
         const std::string command =

@@ -5,6 +5,8 @@
 //   play BedroomFloorFirst tidy floor mirror finish   a play: its name, then its stages, each
 //                                                     the script <room>_<stage>.play
 //   once Bedroom cleaning done                        a line each play logs exactly once
+//   before tidy                                       a stage before the task buttons come alive
+//   task floor_button floor                           a task button and the stage it opens
 
 #include <algorithm>
 #include <cctype>
@@ -35,11 +37,16 @@ inline std::string playText(const RoomPlay& play) {
     return text;
 }
 
+// The name a room's scripts start with: its scene's in lower case.
+inline std::string scriptsOf(std::string scene) {
+    std::transform(scene.begin(), scene.end(), scene.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return scene;
+}
+
 // The plays of one room, from its .plays file; none when it has no such file.
 inline std::vector<RoomPlay> playsOf(const std::string& scene) {
-    std::string scripts = scene;
-    std::transform(scripts.begin(), scripts.end(), scripts.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string scripts = scriptsOf(scene);
     std::istringstream in(readScript(scripts + ".plays"));
     std::vector<RoomPlay> plays;
     std::vector<std::string> once;
@@ -56,14 +63,51 @@ inline std::vector<RoomPlay> playsOf(const std::string& scene) {
     return plays;
 }
 
+// A room's task buttons and the stage script of each, from its .plays file.
+struct RoomTasks {
+    std::string name;  // the room's scene
+    std::string scene;
+    std::string scripts;
+    std::vector<std::string> before;                         // stages before the buttons come alive
+    std::vector<std::pair<std::string, std::string>> tasks;  // button, stage
+    friend void PrintTo(const RoomTasks& r, std::ostream* os) { *os << r.name; }
+};
+
+inline RoomTasks tasksOf(const std::string& scene) {
+    RoomTasks room{.name = scene, .scene = scene, .scripts = scriptsOf(scene)};
+    std::istringstream in(readScript(room.scripts + ".plays"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind, button, stage;
+        words >> kind;
+        if (kind == "before" && words >> stage) room.before.push_back(stage);
+        if (kind == "task" && words >> button >> stage) room.tasks.emplace_back(button, stage);
+    }
+    return room;
+}
+
+// The rooms of the game's room list.
+inline std::vector<game::Room> listedRooms() {
+    std::ifstream in(SPARKLE_ASSETS_DIR "/scenes/scenes.json");
+    std::vector<std::string> faults;
+    return game::readRooms(nlohmann::json::parse(in, nullptr, false), faults);
+}
+
+// Every room's task buttons, in the order of the room list.
+inline const std::vector<RoomTasks>& roomTasks() {
+    static const std::vector<RoomTasks> all = [] {
+        std::vector<RoomTasks> list;
+        for (const game::Room& room : listedRooms()) list.push_back(tasksOf(room.scene));
+        return list;
+    }();
+    return all;
+}
+
 // Every room's plays, in the order of the room list.
 inline const std::vector<RoomPlay>& roomPlays() {
     static const std::vector<RoomPlay> plays = [] {
-        std::ifstream in(SPARKLE_ASSETS_DIR "/scenes/scenes.json");
-        std::vector<std::string> faults;
         std::vector<RoomPlay> all;
-        for (const game::Room& room :
-             game::readRooms(nlohmann::json::parse(in, nullptr, false), faults))
+        for (const game::Room& room : listedRooms())
             for (RoomPlay& play : playsOf(room.scene)) all.push_back(std::move(play));
         return all;
     }();

@@ -67,29 +67,17 @@ INSTANTIATE_TEST_SUITE_P(TwoOrdersEach, Rooms, ::testing::ValuesIn(e2e::roomPlay
                          [](const auto& p) { return p.param.name; });
 
 // A room of the list without its plays would go unplayed.
-TEST(RoomPlays, EveryRoomOfTheListIsPlayedInTwoOrders) {
-    std::ifstream in(SPARKLE_ASSETS_DIR "/scenes/scenes.json");
-    std::vector<std::string> faults;
-    const auto rooms = game::readRooms(nlohmann::json::parse(in, nullptr, false), faults);
-    EXPECT_TRUE(faults.empty());
+TEST(RoomPlays, EveryRoomOfTheListIsPlayedInTwoOrdersAndNamesItsTasks) {
+    const auto rooms = e2e::listedRooms();
     ASSERT_FALSE(rooms.empty());
     for (const game::Room& room : rooms) {
         const auto plays =
             std::count_if(e2e::roomPlays().begin(), e2e::roomPlays().end(),
                           [&](const e2e::RoomPlay& p) { return p.scene == room.scene; });
         EXPECT_GE(plays, 2) << room.scene;
+        EXPECT_GE(e2e::tasksOf(room.scene).tasks.size(), 2u) << room.scene << " has no task lines";
     }
 }
-
-// A room's task buttons and the stage script of each.
-struct RoomTasks {
-    const char* name;
-    const char* scene;
-    const char* scripts;
-    std::vector<std::string> before;                         // stages before the buttons come alive
-    std::vector<std::pair<std::string, std::string>> tasks;  // button, stage
-    friend void PrintTo(const RoomTasks& r, std::ostream* os) { *os << r.name; }
-};
 
 // A stage without its opening tap and the wait for it, for a task already opened.
 std::string withoutOpening(std::string stage, const std::string& button) {
@@ -101,7 +89,7 @@ std::string withoutOpening(std::string stage, const std::string& button) {
     return stage;
 }
 
-class QuickDoubleTaps : public ::testing::TestWithParam<RoomTasks> {};
+class QuickDoubleTaps : public ::testing::TestWithParam<e2e::RoomTasks> {};
 
 bool playText(sh::Engine& engine, const std::string& text, const char* name) {
     auto parsed = sh::script::parse(text, name);
@@ -115,7 +103,7 @@ bool playText(sh::Engine& engine, const std::string& text, const char* name) {
 // Two task buttons tapped 0 to 8 frames apart open one task only; the room is then cleaned to
 // its end, that task first.
 TEST_P(QuickDoubleTaps, OpenOneTaskOnlyAndTheRoomCanStillBeFinished) {
-    const RoomTasks& room = GetParam();
+    const e2e::RoomTasks& room = GetParam();
     const auto stage = [&](const std::string& name) {
         return e2e::readScript(std::string(room.scripts) + "_" + name + ".play");
     };
@@ -135,7 +123,7 @@ TEST_P(QuickDoubleTaps, OpenOneTaskOnlyAndTheRoomCanStillBeFinished) {
                 taps += "press on " + first + "\nrelease\n";
                 if (gap > 0) taps += "wait " + std::to_string(gap) + " frames\n";
                 taps += "press on " + second + "\nrelease\nwait 4s\n";
-                ASSERT_TRUE(playText(engine, taps, room.name));
+                ASSERT_TRUE(playText(engine, taps, room.name.c_str()));
 
                 std::string opened;
                 for (const auto& [button, s] : room.tasks) {
@@ -151,7 +139,7 @@ TEST_P(QuickDoubleTaps, OpenOneTaskOnlyAndTheRoomCanStillBeFinished) {
                 for (const auto& [button, s] : room.tasks)
                     if (button != opened) rest += stage(s);
                 rest += stage("finish");
-                ASSERT_TRUE(playText(engine, rest, room.name));
+                ASSERT_TRUE(playText(engine, rest, room.name.c_str()));
                 EXPECT_EQ(engine.activeSceneIndex(), 1);
                 for (const auto& [button, s] : room.tasks)
                     EXPECT_EQ(engine.log().count(button), 1u) << button;
@@ -191,39 +179,7 @@ TEST(TaskButtonColours, DimmedWhileDeadFullWhileAlive) {
         EXPECT_EQ(colour(button), full) << button;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRoom, QuickDoubleTaps,
-    ::testing::Values(
-        RoomTasks{"Bedroom",
-                  "Bedroom",
-                  "bedroom",
-                  {"tidy"},
-                  {{"floor_button", "floor"}, {"mirror_button", "mirror"}}},
-        RoomTasks{"Study",
-                  "Study",
-                  "study",
-                  {"start"},
-                  {{"table-button", "table"},
-                   {"wardrobe-button", "wardrobe"},
-                   {"floor-waste-button", "floor"}}},
-        RoomTasks{
-            "Kitchen",
-            "Kitchen",
-            "kitchen",
-            {"start"},
-            {{"fridge-button", "fridge"}, {"shelf-button", "shelf"}, {"sink-button", "sink"}}},
-        RoomTasks{
-            "Living",
-            "Living",
-            "living",
-            {"start"},
-            {{"sofa-button", "sofa"}, {"tv-table-button", "tv"}, {"window-button", "window"}}},
-        RoomTasks{
-            "Bathroom",
-            "Bathroom",
-            "bathroom",
-            {"start"},
-            {{"tub-button", "tub"}, {"basin-button", "basin"}, {"laundry-button", "laundry"}}}),
-    [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryRoom, QuickDoubleTaps, ::testing::ValuesIn(e2e::roomTasks()),
+                         [](const auto& p) { return p.param.name; });
 
 }  // namespace

@@ -46,7 +46,7 @@ void Log::write(LogLevel level, std::string_view text) {
     trim();
     if (level == LogLevel::Error) ++errors_;
     if (level == LogLevel::Warning) ++warnings_;
-    if (echo_) put(stderr, level, text);
+    if (echo_ && (level != LogLevel::Plain || !echoFaultsOnly_)) put(stderr, level, text);
     if (file_) {
         put(file_, level, text);
         std::fflush(file_);

@@ -42,6 +42,8 @@ class Log {
     // logged before it opened go there first (the settings are read before the file opens).
     bool openFile(const std::string& path);
     void setEcho(bool toStderr) { echo_ = toStderr; }
+    // Echoes warnings and errors only: a player's terminal stays quiet (--verbose echoes all).
+    void setEchoFaultsOnly(bool faultsOnly) { echoFaultsOnly_ = faultsOnly; }
     // Smaller windows for tests; a window keeps at least one line.
     void setWindow(size_t lines, size_t bytes);
 
@@ -70,6 +72,7 @@ class Log {
     size_t maxBytes_ = kWindowBytes;
     std::FILE* file_ = nullptr;
     bool echo_ = true;
+    bool echoFaultsOnly_ = false;
     size_t errors_ = 0;
     size_t warnings_ = 0;
     static thread_local Log* current_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/log.h"
 #include "platform/engine/regular_file.h"
@@ -27,10 +28,13 @@ class FileLock {
   public:
     FileLock(const std::string& settings, int how) {
         fd_ = ::open((settings + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ >= 0)
-            while (::flock(fd_, how) != 0 && errno == EINTR) {
-            }
+        if (fd_ < 0) return;
+        int got;
+        while ((got = ::flock(fd_, how)) != 0 && errno == EINTR) {
+        }
+        held_ = got == 0;
     }
+    bool held() const { return held_; }
     ~FileLock() {
         if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
     }
@@ -39,6 +43,7 @@ class FileLock {
 
   private:
     int fd_ = -1;
+    bool held_ = false;
 };
 
 // Our temporary files: "settings.json.tmp-XXXXXX" (a game of the last version used ".tmp").
@@ -107,20 +112,15 @@ Prefs::Read Prefs::readFile(std::map<std::string, int32_t>& into, std::string& w
 }
 
 void Prefs::load() {
-    FileLock lock(path_, LOCK_EX);
-    // Under the lock no game is writing: a temporary file left now is one a killed game left.
-    std::error_code ec;
-    const fs::path target(path_);
-    const std::string prefix = tempPrefix(path_), older = prefix.substr(0, prefix.size() - 1);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix) || name == older) fs::remove(it->path(), ec);  // ".tmp" too
-    }
-
+    // Reading needs no lock: the file is only ever replaced whole. A start must not queue behind
+    // the writes of a game already running either.
+    removeLeftovers();
     std::string why;
-    const Read read = readFile(values_, why);
-    if (read != Read::Unreadable) return;
+    if (readFile(values_, why) != Read::Unreadable) return;
+    // Only a file that stays unreadable while no game writes is set aside, never one that a
+    // writer put in place meanwhile.
+    const FileLock lock(path_, LOCK_EX);
+    if (readFile(values_, why) != Read::Unreadable) return;
     values_.clear();
     // A folder, a pipe or a file we may not read is not ours to move aside; a damaged one is.
     if (why != "is unreadable" && !why.starts_with("is larger")) {
@@ -129,6 +129,7 @@ void Prefs::load() {
     }
     // Keep the bad file for a person to look at; start from defaults.
     const std::string aside = path_ + ".corrupt";
+    std::error_code ec;
     fs::rename(path_, aside, ec);
     if (ec)
         log_.warn("settings file " + path_ + " " + why + " and cannot be kept as " + aside + " (" +
@@ -136,6 +137,27 @@ void Prefs::load() {
     else
         log_.warn("settings file " + path_ + " " + why + "; kept as " + aside +
                   ", starting with defaults");
+}
+
+// A temporary file is ours while its game holds the lock; one seen when the lock is free is one a
+// killed game left. Looked for without the lock, removed only when it can be had at once.
+void Prefs::removeLeftovers() const {
+    std::error_code ec;
+    const fs::path target(path_);
+    const std::string prefix = tempPrefix(path_), older = prefix.substr(0, prefix.size() - 1);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const auto leftovers = [&] {
+        std::vector<fs::path> found;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.starts_with(prefix) || name == older) found.push_back(it->path());  // ".tmp"
+        }
+        return found;
+    };
+    if (leftovers().empty()) return;
+    const FileLock lock(path_, LOCK_EX | LOCK_NB);
+    if (!lock.held()) return;
+    for (const fs::path& p : leftovers()) fs::remove(p, ec);
 }
 
 void Prefs::save() {

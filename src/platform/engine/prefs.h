@@ -35,6 +35,7 @@ class Prefs {
     // Reads the file as it is on disk into `into`; `why` says what is wrong with an unreadable one.
     Read readFile(std::map<std::string, int32_t>& into, std::string& why) const;
     void load();
+    void removeLeftovers() const;
     void save();
     // Writes `values` as the file, through a temporary file of this game's own.
     bool write(const std::map<std::string, int32_t>& values) const;

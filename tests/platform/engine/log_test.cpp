@@ -47,5 +47,20 @@ TEST(Log, TheWindowAlsoHoldsNoMoreThanItsBytesButAlwaysTheLastLine) {
     EXPECT_EQ(log.dropped(), 3u);
 }
 
+// A player's terminal hears only of faults; the whole log stays in the window and the file.
+TEST(Log, EchoingFaultsOnlyLeavesThePlainLinesOffTheTerminal) {
+    sh::Log log;
+    log.setEchoFaultsOnly(true);
+    testing::internal::CaptureStderr();
+    log.print("voice language: en");
+    log.warn("settings: a line left out");
+    log.error("scene fault: x");
+    const std::string echoed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(echoed.find("voice language"), std::string::npos) << echoed;
+    EXPECT_NE(echoed.find("a line left out"), std::string::npos) << echoed;
+    EXPECT_NE(echoed.find("scene fault: x"), std::string::npos) << echoed;
+    EXPECT_EQ(log.lines().size(), 3u);
+}
+
 }  // namespace
 }  // namespace sh::test
