@@ -6,7 +6,7 @@ set -euo pipefail
 
 case "${1:-}" in
     web | web-test)
-        packages=(cmake make python3 emscripten node-acorn nlohmann-json3-dev libtweeny-dev)
+        packages=(cmake make python3 emscripten node-acorn nlohmann-json3-dev libtweeny-dev brotli)
         if [ "$1" = web-test ]; then packages+=(chromium python3-websocket python3-pil fonts-dejavu-core); fi
         ;;
     *)

@@ -13,3 +13,8 @@ done
 for size in 192 512; do
     rsvg-convert -w "$size" -h "$size" "$ROOT/assets/icon/sparkle-house.svg" -o "$ROOT/web/icons/icon-$size.png"
 done
+# The maskable icon for the browser build: the drawing without its frame, on sky to every edge and
+# shrunk into the middle circle that every launcher's mask keeps.
+sed -e 's|<rect x="8" y="8" width="240" height="240" rx="56" fill="url(#sky)" stroke="#3b2f5c" stroke-width="8"/>|<rect width="256" height="256" fill="url(#sky)"/><g transform="translate(128 128) scale(0.75) translate(-128 -128)">|' \
+    -e 's|</svg>|</g></svg>|' "$ROOT/assets/icon/sparkle-house.svg" |
+    rsvg-convert -w 512 -h 512 -o "$ROOT/web/icons/icon-maskable-512.png"

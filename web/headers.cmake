@@ -12,9 +12,5 @@ endforeach()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${web_headers}")
 set(TWEENY_INCLUDE_DIR "${web_headers}" CACHE PATH "tweeny's headers" FORCE)
-# Step sequences hand over from one coroutine to the next with a tail call, which WebAssembly has
-# only as a feature to switch on. Ordinary calls must not become tail calls: clang 14 then frees
-# an argument passed by value (an ObjectRef) before the callee has read it.
-add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 # Its coroutines are std::experimental's, which clang 14 calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -1,12 +1,15 @@
-// The page around the game: it decodes the pictures and sounds the game draws and plays, keeps
-// the settings in the browser's storage, turns the first tap into sound and full screen, the back
-// gesture into the back key, and shows the end picture when the game quits. The game's C++ calls
-// in through Module.sparkle (src/platform/web/).
+// The page around the game: it loads the game where the browser can run it, decodes the pictures
+// and sounds the game draws and plays, keeps the settings in the browser's storage, turns the first
+// tap into sound and full screen, the back gesture into the back key, asks for the tablet to be
+// turned when it is upright, offers a new version on the front menu, and shows the end picture
+// when the game quits. The game's C++ calls in through Module.sparkle (src/platform/web/).
 'use strict';
 
 (function () {
+  // The build (scripts/web.sh) names the game's files by their contents.
+  const BUILT = @BUILT@;
   const canvas = document.getElementById('canvas');
-  const notice = document.getElementById('notice');
+  const loading = document.getElementById('loading');
   const params = new URLSearchParams(location.search);
   const settingsKey = 'sparkle-house/settings';
   const settingsFile = '/settings/settings.json';
@@ -116,19 +119,50 @@
   // drawn (they would delay it); music asked for before its file is decoded starts when it is.
   let soundsLoaded;
   const audio = {
-    context: null, master: null, folder: null, volume: 1, buffers: new Map(), coming: new Map(),
-    voices: new Map(), next: 1, paused: false,
+    context: null, master: null, analyser: null, folder: null, volume: 1, buffers: new Map(),
+    coming: new Map(), voices: new Map(), next: 1, paused: false, loading: false,
+    asked: -Infinity,  // when an activation last asked the sound to run
+    played: 0,         // sounds started, or going on, while the sound runs
     loaded: new Promise((resolve) => { soundsLoaded = resolve; }),
     open(folder) { this.folder = folder; },
-    load() {
+    // Made on the first activation (so that it may start at once) or when the sounds load.
+    makeContext() {
       const Context = window.AudioContext || window.webkitAudioContext;
-      if (this.context || !this.folder || !Context) return;
+      if (this.context || !Context) return;
       this.context = new Context();
       this.master = this.context.createGain();
       this.master.gain.value = this.volume;
-      this.master.connect(this.context.destination);
+      this.analyser = this.context.createAnalyser();
+      this.master.connect(this.analyser).connect(this.context.destination);
+      this.context.addEventListener('statechange', () => {
+        if (this.running()) this.played += [...this.voices.values()].filter((v) => v).length;
+      });
       if (this.paused) this.context.suspend();
-      else if (unlocked) this.context.resume();
+      else if (this.asked > -Infinity) this.context.resume().catch(() => {});
+    },
+    running() { return !!this.context && this.context.state === 'running'; },
+    // A real activation lets the context run; one the browser did not count leaves it
+    // suspended, and the next activation tries again.
+    unlock() {
+      this.makeContext();
+      if (!this.context || this.running()) return;
+      this.asked = performance.now();
+      if (!this.paused) this.context.resume().catch(() => {});
+    },
+    // One-shots are heard while the sound runs, or is starting on an activation just now.
+    audible() { return this.running() || performance.now() - this.asked < 500; },
+    // How loud the sound is right now (0 silent, 1 full scale).
+    level() {
+      if (!this.analyser) return 0;
+      const samples = new Float32Array(this.analyser.fftSize);
+      this.analyser.getFloatTimeDomainData(samples);
+      return samples.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
+    },
+    load() {
+      if (this.loading || !this.folder) return;
+      this.makeContext();
+      if (!this.context) return;
+      this.loading = true;
       for (const path of filesUnder(this.folder)) {
         if (!/\.(wav|ogg)$/.test(path)) continue;
         const bytes = FS.readFile(path);
@@ -138,8 +172,9 @@
       }
       soundsLoaded();
     },
-    // Before the first tap the browser keeps the sound locked: a one-shot is dropped, a loop
-    // (the music) waits and starts with the unlock.
+    // Before the first activation the browser keeps the sound locked: a one-shot is dropped, a
+    // loop (the music) waits and starts with the unlock. Once asked to run, a context that is
+    // still starting plays what it is given a moment later.
     start(file, volume, loop) {
       const buffer = this.buffers.get(file);
       if (!buffer) {
@@ -153,7 +188,7 @@
         });
         return handle;
       }
-      if (!this.context || (!loop && this.context.state !== 'running')) return -1;
+      if (!this.context || (!loop && !this.audible())) return -1;
       const handle = this.next++;
       this.play(handle, buffer, volume, loop);
       return handle;
@@ -168,6 +203,7 @@
       this.voices.set(handle, source);
       source.onended = () => this.voices.delete(handle);
       source.start();
+      if (this.running()) this.played += 1;
     },
     stop(handle) {
       const source = this.voices.get(handle);
@@ -183,24 +219,49 @@
       this.paused = p;
       if (!this.context) return;
       if (p) this.context.suspend();
-      else if (unlocked) this.context.resume();
+      else if (this.asked > -Infinity) this.context.resume().catch(() => {});
     },
   };
 
-  let unlocked = false;
-  function unlock() {
-    if (unlocked) return;
-    unlocked = true;
-    if (audio.context && !audio.paused) audio.context.resume();
-    const root = document.documentElement;
-    if (root.requestFullscreen && !document.fullscreenElement && params.get('fullscreen') !== '0') {
-      root.requestFullscreen({ navigationUI: 'hide' })
-        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
-        .catch(() => {});
+  // Browsers let a page start its sound and go full screen only from a real activation: a tap
+  // that ends, a click, a key; a touch that only begins is none. Every activation tries again
+  // what has not worked yet. Full screen also asks to keep the screen landscape.
+  const root = document.documentElement;
+  let screenWanted = params.get('fullscreen') !== '0' && !!root.requestFullscreen, screenAsked = false;
+  const activations = ['pointerup', 'touchend', 'click', 'keydown'];
+  function activated() {
+    audio.unlock();
+    if (screenWanted && !screenAsked && !document.fullscreenElement) {
+      screenAsked = true;
+      root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+        screenWanted = false;
+        if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+      }, () => {}).finally(() => { screenAsked = false; });
     }
+    if (audio.running() && !screenWanted)
+      for (const type of activations) window.removeEventListener(type, activated, { capture: true });
   }
-  for (const type of ['touchstart', 'mousedown', 'keydown'])
-    window.addEventListener(type, unlock, { capture: true, passive: true });
+  for (const type of activations) window.addEventListener(type, activated, { capture: true, passive: true });
+
+  // An upright tablet would show the game as a strip: a picture asks to turn it, and the game
+  // waits under it.
+  const turn = document.getElementById('turn');
+  const upright = matchMedia('(orientation: portrait)');
+  let over = false;
+  function coverWhenUpright() {
+    const covered = upright.matches && !over;
+    turn.classList.toggle('hidden', !covered);
+    if (Module._sparkle_cover) Module._sparkle_cover(covered ? 1 : 0);
+  }
+  upright.addEventListener('change', coverWhenUpright);
+
+  // A fault the grown-up must read: the game cannot run here.
+  function fault(text) {
+    loading.classList.add('hidden');
+    const box = document.getElementById('fault');
+    box.textContent = text;
+    box.classList.remove('hidden');
+  }
 
   // The browser's back gesture is the game's back key: one entry of our own stays in the history.
   history.pushState({ sparkle: true }, '');
@@ -272,10 +333,11 @@
       sparkle.scene = scene;
       if (sparkle.firstFrameMs === null) {
         sparkle.firstFrameMs = performance.now();
-        notice.style.display = 'none';
+        loading.classList.add('gone');  // fades out over the first frame
         setTimeout(() => audio.load(), 0);  // once this frame is on the screen
-        console.log('first frame drawn ' + Math.round(sparkle.firstFrameMs) + ' ms after the page started');
+        log('first frame drawn ' + Math.round(sparkle.firstFrameMs) + ' ms after the page started');
       }
+      offerUpdate();
       const s = sparkle.stats[scene] || (sparkle.stats[scene] = { frames: 0, steps: 0, stepMs: 0, drawMs: 0, maxMs: 0 });
       s.frames += 1;
       s.steps += steps;
@@ -292,8 +354,11 @@
       if (!quit) return;
       audio.stopAll();
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+      over = true;
+      coverWhenUpright();
       canvas.style.display = 'none';
-      document.getElementById('end').style.display = 'flex';
+      document.getElementById('update').classList.add('hidden');
+      document.getElementById('end').classList.remove('hidden');
     },
   };
   document.getElementById('again').addEventListener('click', () => location.reload());
@@ -323,20 +388,68 @@
     return args;
   }
 
+  // The console gets the game's warnings and errors; ?log=all gives it every line of the log.
+  const fullLog = params.get('log') === 'all';
+  function log(line) {
+    if (line.startsWith('ERROR ')) console.error(line);
+    else if (line.startsWith('WARNING ')) console.warn(line);
+    else if (fullLog) console.log(line);
+  }
+
   window.Module = {
     canvas,
     sparkle,
-    print: (t) => console.log(t),
-    printErr: (t) => console.log(t),
+    print: log,
+    printErr: log,
+    locateFile: (name) => BUILT.files[name] || name,
+    // The package's download, as "… (got/total)".
+    setStatus(text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (!m) return;
+      const share = Math.round(100 * Number(m[1]) / Math.max(1, Number(m[2])));
+      document.getElementById('fill').style.width = Math.max(4, share) + '%';
+      loading.setAttribute('aria-valuenow', String(share));
+    },
+    onAbort() {
+      fault('Sparkle House could not start in this browser. Please open it in an up-to-date browser, '
+        + 'or update this one.');
+    },
     onRuntimeInitialized() {
       sparkle.marks.runtime = performance.now();
       FS.mkdirTree('/settings');
       const kept = localStorage.getItem(settingsKey);
       if (kept) FS.writeFile(settingsFile, kept);
-      gameArguments().then((args) => Module.callMain(args), (e) => sparkle.report('sparkle-house: ' + e.message, e.message));
+      gameArguments().then((args) => {
+        Module.callMain(args);
+        coverWhenUpright();
+      }, (e) => sparkle.report('sparkle-house: ' + e.message, e.message));
     },
   };
 
-  if ('serviceWorker' in navigator && params.get('offline') !== '0')
+  // A new version: the offline copy has taken every file of a newer build while this one runs.
+  // The page offers it on the front menu only, never in a room; a tap there starts it.
+  let newVersion = false;
+  const update = document.getElementById('update');
+  update.addEventListener('click', () => location.reload());
+  function offerUpdate() {
+    update.classList.toggle('hidden', !(newVersion && !over && sparkle.scene === 'MainMenu'));
+  }
+  if ('serviceWorker' in navigator && params.get('offline') !== '0') {
+    const kept = !!navigator.serviceWorker.controller;  // a first visit's copy is no new version
+    navigator.serviceWorker.addEventListener('controllerchange', () => { newVersion = kept; });
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy: ' + e));
+  }
+
+  // The game's files, where the browser can run them.
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fault('Sparkle House needs WebAssembly, which this browser does not have or has switched off. '
+      + 'Please open it in an up-to-date browser, or switch WebAssembly on in this one.');
+    return;
+  }
+  for (const script of BUILT.scripts) {
+    const element = document.createElement('script');
+    element.src = script;
+    element.async = false;  // the package's loader before the program
+    document.body.appendChild(element);
+  }
 })();

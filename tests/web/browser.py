@@ -3,18 +3,22 @@ input and screenshots, for the browser build's tests and benchmarks."""
 
 import base64
 import contextlib
-import http.server
 import json
 import os
+import pathlib
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.request
 
 import websocket
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / 'scripts'))
+import web_server  # noqa: E402
 
 
 def free_port():
@@ -24,11 +28,12 @@ def free_port():
 
 
 class Site:
-    """The built site served on 127.0.0.1 from a thread; stop() takes the network away."""
+    """The built site served on 127.0.0.1 from a thread, as scripts/web.sh --serve serves it;
+    stop() takes the network away."""
 
     def __init__(self, folder):
-        handler = lambda *a, **k: _QuietHandler(*a, directory=folder, **k)
-        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', free_port()), handler)
+        self.folder = folder
+        self.server = web_server.server(folder)
         self.url = 'http://127.0.0.1:%d/' % self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
@@ -39,30 +44,22 @@ class Site:
         self.thread.join()
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
-
-    def log_message(self, *args):
-        pass
-
-
 class Browser:
     """One headless Chromium with one page. The profile folder survives reloads (storage, the
     offline copy) for as long as the browser runs."""
 
-    def __init__(self, width=1280, height=720, scale=1):
+    def __init__(self, width=1280, height=720, scale=1, flags=()):
         self.profile = tempfile.mkdtemp(prefix='sparkle-chromium-')
         port = free_port()
         args = ['chromium', '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--remote-debugging-port=%d' % port, '--user-data-dir=' + self.profile,
                 '--window-size=%d,%d' % (width, height), '--hide-scrollbars', '--mute-audio',
-                '--no-first-run', '--no-default-browser-check', '--autoplay-policy=user-gesture-required',
-                'about:blank']
+                '--no-first-run', '--no-default-browser-check', *flags, 'about:blank']
         if os.geteuid() == 0:  # Chromium will not run as root inside its sandbox
             args.insert(1, '--no-sandbox')
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.console = []
+        self.console_kinds = []  # 'log', 'warning', 'error', … of each console line
         self._id = 0
         deadline = time.time() + 30
         while True:
@@ -81,7 +78,7 @@ class Browser:
         self.send('Runtime.enable')
         self.send('Page.enable')
         # The page gets exactly this viewport (headless windows keep room for a toolbar).
-        self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=scale, mobile=False)
+        self.screen(width, height, scale)
 
     def close(self):
         with contextlib.suppress(Exception):
@@ -106,6 +103,7 @@ class Browser:
             message = json.loads(self.ws.recv())
             if message.get('method') == 'Runtime.consoleAPICalled':
                 self.console.append(' '.join(str(a.get('value', a.get('description', ''))) for a in message['params']['args']))
+                self.console_kinds.append(message['params']['type'])
             if message.get('method') == 'Runtime.exceptionThrown':
                 details = message['params']['exceptionDetails']
                 self.console.append('uncaught: ' + details.get('exception', {}).get('description', details.get('text', '')))
@@ -122,13 +120,26 @@ class Browser:
 
     def open(self, url):
         self.console.clear()
+        self.console_kinds.clear()
         self.send('Page.navigate', url=url)
 
     def reload(self):
         self.console.clear()
+        self.console_kinds.clear()
         self.send('Page.reload', ignoreCache=False)
 
-    def wait_for(self, expression, timeout, what):
+    def before_every_page(self, script):
+        """Runs `script` in every page opened from now on, before the page's own scripts."""
+        self.send('Page.addScriptToEvaluateOnNewDocument', source=script)
+
+    def screen(self, width, height, scale=1):
+        """Gives the page a screen of this size, as a tablet turned or a window resized does."""
+        self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=scale,
+                  mobile=False, screenOrientation={'type': 'portraitPrimary' if height > width else 'landscapePrimary',
+                                                   'angle': 0 if height > width else 90})
+
+    def poll(self, expression, timeout):
+        """The first true value of `expression` within `timeout` seconds, else None."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             with contextlib.suppress(RuntimeError):
@@ -136,7 +147,13 @@ class Browser:
                 if value:
                     return value
             time.sleep(0.1)
-        raise AssertionError('%s: not within %g s (console: %s)' % (what, timeout, self.console[-20:]))
+        return None
+
+    def wait_for(self, expression, timeout, what):
+        value = self.poll(expression, timeout)
+        if value is None:
+            raise AssertionError('%s: not within %g s (console: %s)' % (what, timeout, self.console[-20:]))
+        return value
 
     def touch(self, x, y, frames=6):
         """A finger put down at page point (x, y) and lifted, as a touch screen sends it."""

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the demo tour played by script in the page, the front
-menu -> room selection -> loading screen by real touches, the study cleaned by taps alone and by
-the one switch alone (the play modes from the address), the settings kept over a reload, the
-end picture after leaving, and a start with the network off after one visit. Browser screenshots
+menu -> room selection -> loading screen by real touches (the first one starting the sound and
+full screen, with no autoplay override), the study cleaned by taps alone and by the one switch
+alone (the play modes from the address), the settings kept over a reload, the end picture after
+leaving, a start with the network off after one visit, the loading picture, an upright tablet,
+a browser without WebAssembly, and a new build reaching an installed copy. Browser screenshots
 are compared with the native program's offscreen screenshots of the same script and seed.
 
 usage: web_test.py SITE NATIVE_PROGRAM OUT_FOLDER
@@ -11,6 +13,7 @@ usage: web_test.py SITE NATIVE_PROGRAM OUT_FOLDER
 import base64
 import io
 import json
+import os
 import pathlib
 import shutil
 import socket
@@ -33,6 +36,7 @@ SCRIPTED_LIMIT = 5.0
 TOUCHED_LIMIT = 20.0
 SEED = '1'
 HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
 
 
 def difference(a, b):
@@ -106,6 +110,131 @@ class Checks:
             self.failures.append(what)
 
 
+def tablet_checks(checks, site, out):
+    print('== the loading picture, on a slow network')
+    with Browser(1280, 800, scale=2) as b:
+        b.send('Network.enable')
+        b.send('Network.emulateNetworkConditions', offline=False, latency=150,
+               downloadThroughput=250000, uploadThroughput=100000)
+        b.open(site.url + 'index.html?offline=0')
+        shown = b.poll('!document.getElementById("loading").classList.contains("gone") && '
+                       'getComputedStyle(document.getElementById("fill")).width', 5)
+        time.sleep(1.5)
+        picture = Image.open(io.BytesIO(b.screenshot()))
+        picture.save(out / 'web' / 'loading_picture.png')
+        light = sum(ImageStat.Stat(picture.convert('RGB')).mean) / 3
+        checks.expect(shown and light > 150, 'loading: a light picture shows while the game loads (mean %.0f)' % light)
+        b.wait_for('Module.sparkle.scene === "MainMenu"', 90, 'the front menu after a slow load')
+        checks.expect(b.evaluate('document.getElementById("loading").classList.contains("gone")'),
+                      'loading: the picture goes with the first frame')
+
+    print('== an upright tablet')
+    with Browser(800, 1280, scale=2) as b:
+        b.open(site.url + 'index.html?offline=0')
+        b.wait_for('typeof Module._sparkle_cover === "function" && Module.sparkle.marks.runtime', 60, 'the game')
+        time.sleep(1.5)
+        checks.expect(b.evaluate('!document.getElementById("turn").classList.contains("hidden")'),
+                      'portrait: the picture asks to turn the tablet')
+        checks.expect(b.evaluate('Module.sparkle.scene') is None, 'portrait: the game waits under it')
+        b.screen(1280, 800, 2)
+        b.wait_for('Module.sparkle.scene === "MainMenu"', 30, 'the front menu once turned')
+        checks.expect(b.evaluate('document.getElementById("turn").classList.contains("hidden")'),
+                      'portrait: turned on its side, the picture goes and the game starts')
+        time.sleep(1)
+        (out / 'web' / 'turned.png').write_bytes(b.screenshot())
+        b.screen(800, 1280, 2)
+        time.sleep(0.5)
+        stats = b.evaluate('JSON.stringify(Module.sparkle.stats)')
+        time.sleep(1)
+        checks.expect(b.evaluate('JSON.stringify(Module.sparkle.stats)') == stats,
+                      'portrait: upright again, the game pauses under the picture')
+        (out / 'web' / 'portrait.png').write_bytes(b.screenshot())
+
+    print('== a browser without WebAssembly')
+    with Browser() as b:
+        b.before_every_page('delete window.WebAssembly;')
+        b.open(site.url + 'index.html?offline=0')
+        text = b.poll('!document.getElementById("fault").classList.contains("hidden") && '
+                      'document.getElementById("fault").textContent', 10)
+        checks.expect(text and 'WebAssembly' in text, 'no WebAssembly: the grown-up is told (%r)' % text)
+        (out / 'web' / 'no_webassembly.png').write_bytes(b.screenshot())
+
+    print('== the module without tail calls')
+    wasm = next(pathlib.Path(site.folder).glob('sparkle-house.*.wasm'))
+    result = subprocess.run(['node', '--no-experimental-wasm-return-call', '-e',
+                             'WebAssembly.compile(require("fs").readFileSync(process.argv[1]))'
+                             '.then(() => console.log("compiled"), (e) => { console.log(e.message); process.exit(1); })',
+                             str(wasm)], capture_output=True, text=True, timeout=120)
+    checks.expect(result.returncode == 0, 'no tail calls: %s compiles where WebAssembly has none (%s)'
+                  % (wasm.name, (result.stdout + result.stderr).strip()[-300:]))
+
+
+def build_site(site, assets):
+    """scripts/web.sh's site from `assets` into `site`; the offline copy's version."""
+    env = dict(os.environ, SPARKLE_WEB_SITE=str(site), SPARKLE_WEB_ASSETS=str(assets))
+    result = subprocess.run(['bash', 'scripts/web.sh'], cwd=ROOT, env=env, capture_output=True, text=True, timeout=900)
+    if result.returncode != 0:
+        raise AssertionError('scripts/web.sh failed:\n' + result.stderr[-3000:])
+    return (site / 'sw.js').read_text().split("const VERSION = '", 1)[1].split("'", 1)[0]
+
+
+def green_share(png):
+    """The share of the picture's pixels in the plain green of the changed menu background."""
+    picture = Image.open(io.BytesIO(png)).convert('RGB')
+    r, g, b = picture.split()
+    green = ImageChops.multiply(ImageChops.multiply(r.point(lambda v: 255 if v < 40 else 0),
+                                                    b.point(lambda v: 255 if v < 40 else 0)),
+                                g.point(lambda v: 255 if 150 < v < 230 else 0))
+    return green.histogram()[255] / (picture.size[0] * picture.size[1])
+
+
+def update_checks(checks, out):
+    """A new build at the same address reaches a copy that was played before: build, play, change
+    one picture, build, reload twice; the new picture shows, also with the network off."""
+    print('== a new build reaches an installed copy')
+    work = pathlib.Path(tempfile.mkdtemp(prefix='sparkle-update-'))
+    try:
+        assets, site_dir = work / 'assets', work / 'site'
+        shutil.copytree(ROOT / 'assets', assets)
+        first = build_site(site_dir, assets)
+        site = Site(str(site_dir))
+        try:
+            with Browser() as b:
+                b.open(site.url + 'index.html')
+                b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
+                b.wait_for('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)', 30,
+                           'the offline copy')
+                checks.expect(build_site(site_dir, assets) == first, 'update: an unchanged build keeps its version')
+                (assets / 'sprites' / 'menu' / 'background.svg').write_text(
+                    '<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720" viewBox="0 0 1280 720">'
+                    '<rect width="1280" height="720" fill="#00b400"/></svg>')
+                checks.expect(build_site(site_dir, assets) != first, 'update: a changed picture makes a new version')
+                b.reload()
+                b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu after one reload')
+                offered = b.poll('!document.getElementById("update").classList.contains("hidden")', 30)
+                checks.expect(offered, 'update: the front menu offers the new version once its files are kept')
+                b.reload()
+                b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu after two reloads')
+                time.sleep(1)
+                shot = b.screenshot()
+                (out / 'web' / 'updated_menu.png').write_bytes(shot)
+                share = green_share(shot)
+                checks.expect(share > 0.2, 'update: the new picture shows after two reloads (%.0f%% of the screen)'
+                              % (100 * share))
+                site.stop()
+                site = None
+                b.reload()
+                b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the new front menu with the network off')
+                time.sleep(1)
+                shot = b.screenshot()
+                checks.expect(green_share(shot) > 0.2, 'update: with the network off the new version starts')
+        finally:
+            if site:
+                site.stop()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     site_dir, program, out = pathlib.Path(sys.argv[1]), sys.argv[2], pathlib.Path(sys.argv[3])
     shutil.rmtree(out, ignore_errors=True)
@@ -126,7 +255,7 @@ def main():
         with Browser() as b:
             print('== the demo tour, played by script in the page')
             started = time.time()
-            b.open(site.url + 'index.html?play=tour&seed=' + SEED)
+            b.open(site.url + 'index.html?play=tour&ads=on&seed=' + SEED)  # with ads, as natively
             result = b.wait_for('Module.sparkle.result', 600, 'the tour')
             checks.expect(result == 'play passed', 'tour: %s (%.0f s)' % (result, time.time() - started))
             stats = b.evaluate('Module.sparkle.stats')
@@ -146,9 +275,17 @@ def main():
                           'decoding: the front menu was drawn before every picture was decoded')
             time.sleep(2)
             checks.compare('touch_menu.png', b.screenshot(), out / 'native' / 'menu.png', TOUCHED_LIMIT)
+            context = 'Module.sparkle.audio.context && Module.sparkle.audio.context.state'
+            checks.expect(b.evaluate(context) != 'running', 'touch: no sound before the first tap')
             b.touch(*page_point(menu['playButton']))
-            checks.expect(b.evaluate('Module.sparkle.audio.context.state') == 'running',
-                          'touch: the first tap unlocked the sound')
+            # Only the tap's end counts as an activation: it starts the sound and full screen.
+            running = b.poll('(%s) === "running"' % context, 3)
+            checks.expect(running, 'touch: the first tap started the sound (AudioContext %s)' % b.evaluate(context))
+            played = b.poll('Module.sparkle.audio.played', 5)
+            checks.expect(played, 'touch: sounds played after the first tap (%s)' % played)
+            level = b.poll('Module.sparkle.audio.level()', 5)
+            checks.expect(level, 'touch: the sound is heard (peak level %s)' % level)
+            checks.expect(b.evaluate('!!document.fullscreenElement'), 'touch: the first tap entered full screen')
             b.wait_for('Module.sparkle.scene === "Selection"', 10, 'the room selection after a tap on play')
             time.sleep(1)
             checks.compare('touch_selection.png', b.screenshot(), out / 'native' / 'selection.png', TOUCHED_LIMIT)
@@ -157,6 +294,8 @@ def main():
             time.sleep(1)
             checks.compare('touch_loading.png', b.screenshot(), out / 'native' / 'loading.png', TOUCHED_LIMIT)
             b.wait_for('Module.sparkle.picturesReady', 60, 'every picture decoded')
+            plain = [line for line, kind in zip(b.console, b.console_kinds) if kind not in ('warning', 'error')]
+            checks.expect(not plain, 'console: only warnings and errors by default %s' % plain[:5])
             placeholders = [line for line in b.console if 'placeholder' in line or 'missing file' in line]
             checks.expect(not placeholders, 'decoding: no picture was missing while they decoded %s' % placeholders)
             for stage in ('touch_menu.png', 'touch_selection.png', 'touch_loading.png'):
@@ -209,6 +348,13 @@ def main():
             b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu at twice the pixels')
             size = b.evaluate('[canvas.width, canvas.height, innerWidth, innerHeight]')
             checks.expect(size == [2560, 1440, 1280, 720], 'high DPI: the canvas has the screen\'s pixels %s' % size)
+            print('== the full log on request')
+            b.open(site.url + 'index.html?offline=0&log=all')
+            b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu with the full log')
+            checks.expect('log' in b.console_kinds, 'console: ?log=all gives the game\'s plain lines too')
+
+        tablet_checks(checks, site, out)
+        update_checks(checks, out)
     finally:
         if site:
             site.stop()

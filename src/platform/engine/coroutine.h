@@ -9,7 +9,6 @@
 namespace std {
 using std::experimental::coroutine_handle;
 using std::experimental::coroutine_traits;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 }  // namespace std

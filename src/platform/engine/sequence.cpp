@@ -23,22 +23,25 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+// A child that finishes and a parent that starts a child hand over through the scheduler, which
+// resumes the next coroutine at once (SequenceScheduler::resume): the same order as a direct
+// transfer, without needing tail calls, which some browsers' WebAssembly lacks.
+void Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
         p.entry->leaf = p.continuation;
-        return p.continuation;
+        p.entry->handedOver = true;
+        return;
     }
     p.entry->finished = true;
-    return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+void Sequence::await_suspend(Handle parent) noexcept {
     SequenceEntry* entry = parent.promise().entry;
     handle_.promise().entry = entry;
     handle_.promise().continuation = parent;
     entry->leaf = handle_;
-    return handle_;
+    entry->handedOver = true;
 }
 
 void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
@@ -129,7 +132,10 @@ void SequenceScheduler::resume(SequenceEntry& e) {
     running_ = &e;
     e.wait = WaitKind::None;
     e.issuedFrame = clock_.frame;
-    e.leaf.resume();
+    do {
+        e.handedOver = false;
+        e.leaf.resume();
+    } while (e.handedOver);
     running_ = outer;
 }
 

@@ -16,6 +16,7 @@ struct Clock;
 struct SequenceEntry {
     Sequence root;
     std::coroutine_handle<> leaf;  // the innermost running child
+    bool handedOver = false;       // `leaf` was just started or returned to: resume it now
     CompRefBase owner;
     const Clock* clock = nullptr;
     SequenceScheduler* scheduler = nullptr;

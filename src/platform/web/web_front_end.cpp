@@ -262,7 +262,13 @@ void WebFrontEnd::key(Key key) {
 }
 
 void WebFrontEnd::visibilityChanged(bool visible) {
-    engine_.service<Input>().setFocused(visible);
+    hidden_ = !visible;
+    engine_.service<Input>().setFocused(!hidden_ && !covered_);
+}
+
+void WebFrontEnd::coverChanged(bool covered) {
+    covered_ = covered;
+    engine_.service<Input>().setFocused(!hidden_ && !covered_);
 }
 
 bool WebFrontEnd::paused() const {
@@ -274,4 +280,9 @@ bool WebFrontEnd::paused() const {
 // The browser's back gesture (web/page.js turns it into this call).
 extern "C" EMSCRIPTEN_KEEPALIVE void sparkle_back() {
     if (sh::current) sh::current->back();
+}
+
+// The page's picture asking to turn the tablet is shown (1) or gone (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void sparkle_cover(int covered) {
+    if (sh::current) sh::current->coverChanged(covered != 0);
 }

@@ -3,7 +3,8 @@
 // the screen's real pixels, so it is sharp on high-DPI screens), frames on the browser's animation
 // frames, sound through Web Audio, mouse and touch as one pointer, Escape and the browser's back
 // gesture as the back key, settings mirrored into the browser's storage. A hidden tab pauses like
-// focus loss. When the game quits, the page shows its end picture.
+// focus loss, and so does the page's picture over a tablet held upright. When the game quits, the
+// page shows its end picture.
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,7 @@ class WebFrontEnd {
     void back();
     void key(Key key);
     void visibilityChanged(bool visible);
+    void coverChanged(bool covered);  // the page's picture hides the game (a portrait screen)
     bool paused() const;
 
   private:
@@ -81,6 +83,7 @@ class WebFrontEnd {
     double last_ = 0;
     uint64_t frames_ = 0;
     bool started_ = false, over_ = false, feeding_ = true, held_ = false;
+    bool hidden_ = false, covered_ = false;  // a hidden tab or the page's picture pauses the game
 };
 
 }  // namespace sh

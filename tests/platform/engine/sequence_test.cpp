@@ -167,5 +167,24 @@ TEST_F(Sequences, StaleWakeDoesNotEndALaterWait) {
     EXPECT_EQ(journal(), (Strings{"0 one", "0 two"}));
 }
 
+// Children that finish at once hand back without growing the stack: a million of them in a row
+// run in one frame, nested three deep, without a tail call anywhere.
+TEST_F(Sequences, ChildrenThatFinishAtOnceHandOverInTheSameFrame) {
+    ObjectRef o = engine.createObject("o");
+    auto* s = o.addComponent<Stepper>();
+    int done = 0;
+    auto leaf = [](int& n) -> Sequence {
+        ++n;
+        co_return;
+    };
+    auto middle = [&](int& n) -> Sequence { co_await leaf(n); };
+    s->startSequence([](Stepper& self, int& n, auto& inner) -> Sequence {
+        for (int i = 0; i < 1000000; ++i) co_await inner(n);
+        self.log("all done");
+    }(*s, done, middle));
+    EXPECT_EQ(done, 1000000);
+    EXPECT_EQ(journal(), (Strings{"0 all done"}));
+}
+
 }  // namespace
 }  // namespace sh::test
