@@ -167,7 +167,9 @@ int runWindow(sh::Engine& engine, const sh::SdlFrontEnds& sdl, const Options& o,
     }
     Drivers drivers(engine, o, script, seed, start,
                     [&](const std::string& p) { return window.screenshot(p); });
-    auto& [player, monkey] = drivers;
+    // Plain references, not a structured binding: clang 14 cannot capture one in a lambda.
+    auto& player = drivers.player;
+    auto& monkey = drivers.monkey;
     const uint64_t ran = player   ? window.run([&] { return player->beforeFrame(); })
                          : monkey ? window.run([&] { return monkey->beforeFrame(); })
                                   : window.run();
