@@ -51,7 +51,8 @@ def main():
             failures.append(what)
 
     def started(browser, reload=False):
-        browser.reload() if reload else browser.open(site.url + 'index.html?offline=0')
+        # The page's console is quiet by default; log=all gives it the lines this test reads.
+        browser.reload() if reload else browser.open(site.url + 'index.html?offline=0&log=all')
         browser.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
         return console_line(browser, r'^voice language: ')
 
