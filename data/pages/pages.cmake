@@ -63,10 +63,11 @@ if(SPARKLE_SCREENSHOTS_URL)
                  "bedroom|The bedroom with toys to put away"
                  "kitchen|The kitchen with a dirty fridge, shelf and sink"
                  "living|The living room with toys on the sofa and a grimy window"
-                 "study|The study with pencils and books lying about")
-        string(REPLACE "|" ";" parts "${shot}")
-        list(GET parts 0 file)
-        list(GET parts 1 caption)
+                 "study|The study with pencils and books lying about"
+                 "bathroom|The bathroom with ducks in the tub and clothes by the washing machine")
+        string(REPLACE "|" ";" fields "${shot}")
+        list(GET fields 0 file)
+        list(GET fields 1 caption)
         set(kind "")
         if(file STREQUAL "menu")
             set(kind " type=\"default\"")

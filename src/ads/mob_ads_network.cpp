@@ -1,9 +1,8 @@
 #include "ads/mob_ads_network.h"
 
-#include <cstdio>
-
 #include "ads/ad_choice.h"
 #include "platform/ads/ad_platform.h"
+#include "platform/engine/percent_encode.h"
 
 namespace game {
 
@@ -13,28 +12,6 @@ struct MobAdsNetwork::Shared : sh::EngineService {
     std::unique_ptr<sh::InterstitialAd> interstitial;
     std::unique_ptr<sh::RewardedAd> rewardedAd;
 };
-
-namespace {
-
-// A query value keeps only the unreserved characters; everything else is %XX.
-std::string encodeQueryValue(const std::string& text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                                c == '~';
-        if (unreserved) {
-            out += char(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 void MobAdsNetwork::handlers(sh::HandlerTable<MobAdsNetwork>& h) {
     h.add("InitializeAds", &MobAdsNetwork::initializeAds);
@@ -259,7 +236,7 @@ void MobAdsNetwork::removeRewardedEvents() {
 }
 
 void MobAdsNetwork::rateUs() {
-    engine().app().openUrl("market://details?id=" + encodeQueryValue(PackageName));
+    engine().app().openUrl("market://details?id=" + sh::percentEncode(PackageName));
 }
 
 void MobAdsNetwork::handleAdLoaded() {

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/engine/percent_encode.h"
 #include "platform/sdl/network_state.h"
 
 namespace sh {
@@ -40,20 +40,7 @@ bool isGamePage(const std::string& url) {
 }
 
 std::string fileUrl(const std::filesystem::path& path) {
-    std::string out = "file://";
-    for (const unsigned char c : path.string()) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '_' || c == '~' ||
-                           c == '-';
-        if (plain) {
-            out += char(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
+    return "file://" + percentEncode(path.string(), "/");
 }
 
 namespace {
