@@ -80,6 +80,7 @@ class WebFrontEnd {
     std::unique_ptr<WebAudioDevice> audio_;
     PagePads pads_;
     std::string settingsText_;
+    std::string waitingFor_;  // the scene whose files the page is still downloading
     double last_ = 0;
     uint64_t frames_ = 0;
     bool started_ = false, over_ = false, feeding_ = true, held_ = false;
