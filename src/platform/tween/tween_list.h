@@ -10,14 +10,14 @@
 
 namespace sh {
 
-// Record: any struct with `uint64_t id` and `bool dead`.
+// Record: any struct with `bool dead`, and `uint64_t id` to be found by it.
 template <class Record>
 class TweenList {
   public:
     // Stores r under a new id; returns the id.
     uint64_t add(Record r) {
         const uint64_t id = nextId_++;
-        r.id = id;
+        if constexpr (requires { r.id; }) r.id = id;
         (stepping_ ? waiting_ : live_).push_back(std::move(r));
         return id;
     }
