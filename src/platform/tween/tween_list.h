@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/large_memory.h"
+
 namespace sh {
 
 // Record: any struct with `bool dead`, and `uint64_t id` to be found by it.
@@ -94,8 +96,9 @@ class TweenList {
         if (anyDead) std::erase_if(live_, [](const Record& r) { return r.dead; });
     }
 
-    std::vector<Record> live_;
-    std::vector<Record> waiting_;
+    using Records = std::vector<Record, LargeArrayAllocator<Record>>;
+    Records live_;
+    Records waiting_;
     uint64_t nextId_ = 1;
     bool stepping_ = false;
 };
