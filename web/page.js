@@ -112,8 +112,18 @@
       return 1;
     },
   };
-  const paint = document.createElement('canvas');
-  const paint2d = paint.getContext('2d');
+  // Pictures and texts are drawn for upload in one canvas, made when the game first needs it. It
+  // draws in memory: a canvas the graphics card draws would first have to set up its own drawing
+  // there, which holds the page still (half a second in software GL), and each picture goes up
+  // to the card once anyway.
+  let paint, paint2d;
+  function paintCanvas() {
+    if (!paint) {
+      paint = document.createElement('canvas');
+      paint2d = paint.getContext('2d', { willReadFrequently: true });
+    }
+    return paint2d;
+  }
 
   // Sound through Web Audio. The sound files are decoded only once the game's first frame is
   // drawn (they would delay it); music asked for before its file is decoded starts when it is.
@@ -290,6 +300,7 @@
     drawPicture(name, w, h) {
       const img = pictures.images.get(name);
       if (!img) return null;
+      paintCanvas();
       paint.width = w;
       paint.height = h;
       paint2d.drawImage(img, 0, 0, w, h);
@@ -298,7 +309,7 @@
     drawText(text, px) {
       if (!text) return null;
       const font = px + 'px "DejaVu Sans", sans-serif';
-      paint2d.font = font;
+      paintCanvas().font = font;
       const m = paint2d.measureText(text);
       const ascent = Math.ceil(m.fontBoundingBoxAscent || px * 0.93);
       paint.width = Math.max(1, Math.ceil(m.width));
@@ -334,7 +345,7 @@
       if (sparkle.firstFrameMs === null) {
         sparkle.firstFrameMs = performance.now();
         loading.classList.add('gone');  // fades out over the first frame
-        setTimeout(() => audio.load(), 0);  // once this frame is on the screen
+        setTimeout(() => { audio.load(); keepOffline(); }, 0);  // once this frame is on the screen
         log('first frame drawn ' + Math.round(sparkle.firstFrameMs) + ' ms after the page started');
       }
       offerUpdate();
@@ -396,9 +407,30 @@
     else if (fullLog) console.log(line);
   }
 
+  // The first WebGL context of a browser's run sets up its graphics, which can hold the page
+  // still for a third of a second (software GL): a worker pays for that while the game's files
+  // download, and the game makes its own context after it.
+  const graphicsReady = new Promise((resolve) => {
+    if (typeof OffscreenCanvas !== 'function' || typeof Worker !== 'function') return resolve();
+    try {
+      const code = "new OffscreenCanvas(1, 1).getContext('webgl'); postMessage(0);";
+      const url = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+      const worker = new Worker(url);
+      const done = () => { worker.terminate(); URL.revokeObjectURL(url); resolve(); };
+      worker.onmessage = done;
+      worker.onerror = done;
+      setTimeout(done, 3000);
+    } catch (e) {
+      resolve();
+    }
+  });
+
   window.Module = {
     canvas,
     sparkle,
+    // The page decodes the pictures and sounds itself, when the game needs them.
+    noImageDecoding: true,
+    noAudioDecoding: true,
     print: log,
     printErr: log,
     locateFile: (name) => BUILT.files[name] || name,
@@ -419,7 +451,7 @@
       FS.mkdirTree('/settings');
       const kept = localStorage.getItem(settingsKey);
       if (kept) FS.writeFile(settingsFile, kept);
-      gameArguments().then((args) => {
+      Promise.all([gameArguments(), graphicsReady]).then(([args]) => {
         Module.callMain(args);
         coverWhenUpright();
       }, (e) => sparkle.report('sparkle-house: ' + e.message, e.message));
@@ -434,10 +466,15 @@
   function offerUpdate() {
     update.classList.toggle('hidden', !(newVersion && !over && sparkle.scene === 'MainMenu'));
   }
-  if ('serviceWorker' in navigator && params.get('offline') !== '0') {
+  // The offline copy is made once the game runs: its files are then in the browser's cache, so
+  // a first visit downloads nothing twice.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || params.get('offline') === '0') return;
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy: ' + e));
+  }
+  if ('serviceWorker' in navigator) {
     const kept = !!navigator.serviceWorker.controller;  // a first visit's copy is no new version
     navigator.serviceWorker.addEventListener('controllerchange', () => { newVersion = kept; });
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy: ' + e));
   }
 
   // The game's files, where the browser can run them.
@@ -446,10 +483,26 @@
       + 'Please open it in an up-to-date browser, or switch WebAssembly on in this one.');
     return;
   }
-  for (const script of BUILT.scripts) {
-    const element = document.createElement('script');
-    element.src = script;
-    element.async = false;  // the package's loader before the program
-    document.body.appendChild(element);
+  // They are asked for once the loading picture is on the screen, so that nothing holds up
+  // its first paint (where the browser cannot tell when that is, after the next frame).
+  let asked = false;
+  function loadGame() {
+    if (asked) return;
+    asked = true;
+    for (const script of BUILT.scripts) {
+      const element = document.createElement('script');
+      element.src = script;
+      element.async = false;  // the package's loader before the program
+      document.body.appendChild(element);
+    }
   }
+  if (document.hidden || !(window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
+    requestAnimationFrame(() => setTimeout(loadGame, 0));
+  } else {
+    new PerformanceObserver((list, observer) => {
+      observer.disconnect();
+      loadGame();
+    }).observe({ type: 'paint', buffered: true });
+  }
+  setTimeout(loadGame, 1000);  // a page that paints nothing (a hidden tab) loads all the same
 })();

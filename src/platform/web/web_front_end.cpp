@@ -104,6 +104,7 @@ WebFrontEnd::WebFrontEnd(Engine& engine, WebOptions options)
     attrs.alpha = EM_FALSE;
     attrs.antialias = EM_FALSE;
     attrs.premultipliedAlpha = EM_TRUE;
+    attrs.enableExtensionsByDefault = EM_FALSE;  // the drawer needs none; enabling all is slow
     context_ = emscripten_webgl_create_context(kCanvas, &attrs);
     if (context_ <= 0) {
         error_ = "this browser gives no WebGL";
