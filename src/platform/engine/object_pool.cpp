@@ -30,8 +30,9 @@ ObjectPool::Handle ObjectPool::make() {
         free_.pop_back();
     } else {
         if (blocks_.empty() || usedInLast_ == blocks_.back().capacity) {
-            size_t capacity =
-                blocks_.empty() ? kFirstBlock : std::min(blocks_.back().capacity * 2, kLargestBlock);
+            size_t capacity = blocks_.empty()
+                                  ? kFirstBlock
+                                  : std::min(blocks_.back().capacity * 2, kLargestBlock);
             // A block on huge pages is filled to their end.
             capacity = largeBlockSize(capacity * sizeof(ObjectData)) / sizeof(ObjectData);
             size_t places = capacity;
