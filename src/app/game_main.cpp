@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -187,8 +188,15 @@ int runWindow(sh::Engine& engine, const sh::SdlFrontEnds& sdl, const Options& o,
 }
 
 int runHeadlessGame(sh::Engine& engine, const Options& o, const sh::script::Script& script,
-                    uint64_t seed, const std::string& start) {
+                    uint64_t seed, const std::string& start,
+                    std::chrono::steady_clock::time_point started) {
     LazyScreenshots drawing(engine, o.screenshotsDir);
+    // Last in the frame: the first frame is done when its draw phase is.
+    std::optional<std::chrono::steady_clock::time_point> firstFrameAt;
+    const sh::Engine::HookId firstFrame =
+        engine.addHook(sh::Phase::Draw, std::numeric_limits<int>::max(), [&] {
+            if (!firstFrameAt) firstFrameAt = std::chrono::steady_clock::now();
+        });
     Drivers drivers(engine, o, script, seed, start,
                     [&](const std::string& p) { return drawing.screenshot(p); });
     auto& [player, monkey] = drivers;
@@ -197,12 +205,16 @@ int runHeadlessGame(sh::Engine& engine, const Options& o, const sh::script::Scri
         player   ? sh::script::playHeadless(engine, *player, o.frames.value_or(UINT64_MAX))
         : monkey ? sh::script::monkeyHeadless(engine, *monkey, o.frames.value_or(UINT64_MAX))
                  : sh::runHeadless(engine, o.frames.value_or(600));
+    engine.removeHook(firstFrame);
     lastScreenshot(engine, o, drawing);
+    const auto firstFrameMs =
+        firstFrameAt ? std::chrono::duration<double, std::milli>(*firstFrameAt - started).count()
+                     : 0.0;
     std::printf(
-        "ran scene '%s' headless for %llu frames (%.2f s of game time): %zu objects, "
-        "%zu log lines, %zu errors\n",
+        "ran scene '%s' headless for %llu frames (%.2f s of game time), the first done %.1f ms "
+        "after start: %zu objects, %zu log lines, %zu errors\n",
         engine.activeSceneName().c_str(), static_cast<unsigned long long>(ran), engine.clock().time,
-        engine.objectCount(), engine.log().written(), engine.log().errorCount());
+        firstFrameMs, engine.objectCount(), engine.log().written(), engine.log().errorCount());
     if (o.dump) std::printf("%s\n", sh::dumpScene(engine).dump(2).c_str());
     return drivers.finish(engine, seed);
 }
@@ -266,7 +278,7 @@ int runGame(const std::vector<std::string>& args) {
     const std::string start = setUpGame(engine, gameSetUp(o, seed, desktop));
     if (start.empty() || !engine.loadSceneNow(start)) return 1;
     return sdl ? runWindow(engine, *sdl, o, script.script, seed, start, started)
-               : runHeadlessGame(engine, o, script.script, seed, start);
+               : runHeadlessGame(engine, o, script.script, seed, start, started);
 }
 
 }  // namespace app

@@ -175,7 +175,7 @@ ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    slot.data = std::make_unique<ObjectData>();
+    slot.data = objectPool_.make();
     slot.data->name = name;
     byName_[name].push_back(index);
     ++liveObjects_;

@@ -23,6 +23,7 @@
 #include "platform/engine/component_type.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object_data.h"
+#include "platform/engine/object_pool.h"
 #include "platform/engine/object_ref.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/random.h"
@@ -176,7 +177,7 @@ class Engine {
 
     struct Slot {
         uint32_t generation = 1;
-        std::unique_ptr<ObjectData> data;
+        ObjectPool::Handle data;
         std::string lastName;  // kept after destruction, for error messages
     };
     struct CompSlot {
@@ -245,6 +246,7 @@ class Engine {
     int screenW_, screenH_;
     bool quit_ = false;
 
+    ObjectPool objectPool_;  // before every handle into it
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<CompSlot> compSlots_;
@@ -267,7 +269,7 @@ class Engine {
     std::vector<CompRefBase> startQueue_;
     std::vector<uint32_t> destroyQueue_;
     std::vector<CompRefBase> componentDestroyQueue_;
-    std::vector<std::unique_ptr<ObjectData>> graveyard_;
+    std::vector<ObjectPool::Handle> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     int silentBuild_ = 0;
     std::vector<ObjectRef> silentCreated_;

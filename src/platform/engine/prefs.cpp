@@ -167,18 +167,20 @@ void Prefs::save() {
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     FileLock lock(path_, LOCK_EX);
     // What another game wrote meanwhile stays; an unreadable file gives way to what we know.
-    std::map<std::string, int32_t> merged = values_;
+    std::map<std::string, int32_t> onDisk;
     std::string why;
-    if (readFile(merged, why) != Read::Unreadable) {
+    const Read read = readFile(onDisk, why);
+    std::map<std::string, int32_t> merged = read == Read::Values ? onDisk : values_;
+    if (read != Read::Unreadable) {
         for (const auto& [key, value] : pending_)
             if (value)
                 merged[key] = *value;
             else
                 merged.erase(key);
-    } else {
-        merged = values_;
     }
-    if (write(merged)) {
+    // The menu writes the same keys at each start: a file that already says it all stays as it
+    // is, which spares a start the file's rewrite and its wait for the disk.
+    if ((read == Read::Values && merged == onDisk) || write(merged)) {
         pending_.clear();
         values_ = std::move(merged);
     } else if (!warnedUnwritable_) {

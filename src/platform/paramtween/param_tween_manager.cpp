@@ -21,7 +21,8 @@ Vec3 merged(Vec3 base, Vec3 v, uint8_t axes) {
 // the calls that a move makes.
 [[gnu::noinline]] void applyMove(const ParamTweenRecord& r, float progress) {
     const Vec3 v = lerp(r.from, r.to, progress);
-    r.target.setPosition(r.axes == 0b111 ? v : merged(r.target.position(), v, r.axes));
+    const ObjectRef target = r.setup->target;
+    target.setPosition(r.axes == 0b111 ? v : merged(target.position(), v, r.axes));
 }
 
 float wrap360(float degrees) {
@@ -56,14 +57,14 @@ ParamTweenManager::~ParamTweenManager() {
 
 void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
     ParamTweenRecord r;
-    r.target = target;
     r.kind = kind;
     r.ease = settings.ease;
-    r.loop = settings.loop;
     r.axes = settings.axes;
-    r.settings = std::make_unique<const Settings>(std::move(settings));
-    r.madeInFrame = engine_.clock().frame;
-    r.handedDown = leftover_;
+    r.setup =
+        std::make_unique<ParamTweenSetup>(ParamTweenSetup{.target = target,
+                                                          .settings = std::move(settings),
+                                                          .madeInFrame = engine_.clock().frame,
+                                                          .handedDown = leftover_});
     tweens_.add(std::move(r));
 }
 
@@ -75,12 +76,12 @@ void ParamTweenManager::step(double dt) {
     // call a handler, so nothing that was looked at can change before the steps and they only
     // apply what was worked out; otherwise the tweens are stepped in order as before, a plain
     // one still only applying it.
-    constexpr size_t kRun = 64;
+    constexpr size_t kRun = 32;
     std::array<float, kRun> t, progress;
     std::array<bool, kRun> plain;
     tweens_.step<kRun>(
         [&](std::span<ParamTweenRecord> run) {
-            const uint64_t destroyed = engine_.destroyedCount();
+            const auto destroyed = uint32_t(engine_.destroyedCount());
             bool allPlain = true, oneEase = true;
             for (size_t i = 0; i < run.size(); ++i) {
                 const ParamTweenRecord& r = run[i];
@@ -107,7 +108,7 @@ void ParamTweenManager::step(double dt) {
         },
         [&](ParamTweenRecord& r, size_t i) {
             // Made earlier in this frame: its time starts now, so its first step is the next.
-            if (r.madeInFrame == frame) return;
+            if (r.setup->madeInFrame == frame) return;
             // A handler earlier in the run may have paused it or destroyed its object.
             if (plain[i] && !r.paused) {
                 if (ObjectData* d = objectOf(r)) {
@@ -118,7 +119,7 @@ void ParamTweenManager::step(double dt) {
             }
             advance(r, dt);
         },
-        [&](ParamTweenRecord& r) { advance(r, r.handedDown); });
+        [&](ParamTweenRecord& r) { advance(r, r.setup->handedDown); });
 }
 
 void ParamTweenManager::advance(ParamTweenRecord& r, double dt) {
@@ -128,19 +129,21 @@ void ParamTweenManager::advance(ParamTweenRecord& r, double dt) {
         return;
     }
     if (r.paused) return;
-    if (!r.started) {
-        const double delay = r.settings->delay;
-        r.waited += dt;
-        if (r.waited + kTimeEpsilon < delay) return;
-        dt = std::max(0.0, r.waited - delay);
+    ParamTweenSetup& setup = *r.setup;
+    if (!setup.started) {
+        const double delay = setup.settings.delay;
+        setup.waited += dt;
+        if (setup.waited + kTimeEpsilon < delay) return;
+        dt = std::max(0.0, setup.waited - delay);
         begin(r);
-        r.started = true;
+        setup.started = true;
     }
+    const Loop loop = setup.settings.loop;
     r.runTime += dt;
     if (r.duration <= 0) {
         // Nothing to run through: it sits on its target (a looping one for good).
         apply(r, *d, eased(r.ease, 1));
-        if (r.loop == Loop::None) {
+        if (loop == Loop::None) {
             r.dead = true;
             arrived(r);
         }
@@ -148,11 +151,11 @@ void ParamTweenManager::advance(ParamTweenRecord& r, double dt) {
     }
     while (r.runTime + kTimeEpsilon >= r.duration) {
         r.runTime = std::max(0.0, r.runTime - r.duration);
-        const bool atTarget = r.loop != Loop::PingPong || !r.returning;
-        if (r.loop == Loop::PingPong) r.returning = !r.returning;
+        const bool atTarget = loop != Loop::PingPong || !r.returning;
+        if (loop == Loop::PingPong) r.returning = !r.returning;
         if (!atTarget) continue;
         apply(r, *d, eased(r.ease, 1));
-        if (r.loop == Loop::None) r.dead = true;
+        if (loop == Loop::None) r.dead = true;
         if (!arrived(r)) return;
         // The handler may have destroyed the object outright.
         d = objectOf(r);
@@ -166,16 +169,17 @@ void ParamTweenManager::advance(ParamTweenRecord& r, double dt) {
 }
 
 void ParamTweenManager::begin(ParamTweenRecord& r) {
-    const Settings& s = *r.settings;
+    const Settings& s = r.setup->settings;
+    const ObjectRef target = r.setup->target;
     switch (r.kind) {
         case Kind::Move:
-            r.from = r.target.position();
+            r.from = target.position();
             break;
         case Kind::Scale:
-            r.from = r.target.localScale();
+            r.from = target.localScale();
             break;
         case Kind::Rotate: {
-            const Vec3 e = r.target.localEulerAngles();
+            const Vec3 e = target.localEulerAngles();
             r.from = {wrap360(e.x), wrap360(e.y), wrap360(e.z)};
             break;
         }
@@ -210,11 +214,11 @@ void ParamTweenManager::begin(ParamTweenRecord& r) {
 }
 
 bool ParamTweenManager::arrived(ParamTweenRecord& r) {
-    const Settings& s = *r.settings;
+    const Settings& s = r.setup->settings;
     if (!s.onComplete.empty()) {
         const double outer = leftover_;
         leftover_ = r.runTime;
-        engine_.callHandler(s.onCompleteTarget.value_or(r.target), s.onComplete);
+        engine_.callHandler(s.onCompleteTarget.value_or(r.setup->target), s.onComplete);
         leftover_ = outer;
     }
     return !r.dead;

@@ -10,30 +10,36 @@
 
 namespace sh::ptween {
 
-// Stepped every frame for every tween, so what a step reads is kept together and small; the rest
-// of the table waits behind a pointer for the start and the arrivals. Only `dead` and `paused`
-// are written from outside the step (stop, pause, resume); the rest changes only in its own step.
-struct ParamTweenRecord {
-    uint64_t id = 0;
+// What a tween's plain steps do not read: looked at when it starts, arrives or is looked for.
+struct ParamTweenSetup {
     ObjectRef target;
-    ObjectData* object = nullptr;  // target's record, good while no object has been destroyed
-    uint64_t objectEpoch = ~uint64_t(0);  // the engine's destroyedCount() when it was taken
-    Vec3 from, to;
-    double duration = 0;  // of one run, known from the start on
-    double waited = 0;    // of the delay
-    double runTime = 0;   // into the current run
+    Settings settings;
+    double waited = 0;  // of the delay
     uint64_t madeInFrame = 0;
     double handedDown = 0;  // made by a completion handler: the time the finished run left over
-    std::unique_ptr<const Settings> settings;
+    bool started = false;
+};
+
+// Stepped every frame for every tween, so what a plain step reads is kept together in one cache
+// line; the rest waits behind `setup`. Only `dead` and `paused` are written from outside the step
+// (stop, pause, resume); the rest changes only in its own step.
+struct ParamTweenRecord {
+    ObjectData* object = nullptr;  // target's record, good while no object has been destroyed
+    double runTime = 0;            // into the current run
+    double duration = 0;           // of one run, known from the start on
+    Vec3 from, to;
+    std::unique_ptr<ParamTweenSetup> setup;
+    // The low bits of the engine's destroyedCount() when `object` was taken: every live tween is
+    // stepped, and so looked at again, in each frame, and no frame destroys 2^32 objects.
+    uint32_t objectEpoch = ~uint32_t(0);
     Kind kind = Kind::Move;
     Ease ease = Ease::Linear;
-    Loop loop = Loop::None;
     uint8_t axes = 0;
-    bool dead = false;
-    bool started = false;
-    bool paused = false;
-    bool returning = false;  // on the way back of a ping-pong
+    bool dead : 1 = false;
+    bool paused : 1 = false;
+    bool returning : 1 = false;  // on the way back of a ping-pong
 };
+static_assert(sizeof(ParamTweenRecord) <= 64);
 
 class ParamTweenManager : public EngineService {
   public:
@@ -49,7 +55,7 @@ class ParamTweenManager : public EngineService {
     template <class F>
     void forEachOf(ObjectRef obj, F&& f) {
         tweens_.forEach([&](ParamTweenRecord& r) {
-            if (r.target == obj) f(r);
+            if (r.setup->target == obj) f(r);
         });
     }
 
@@ -57,9 +63,10 @@ class ParamTweenManager : public EngineService {
     void step(double dt);
     // The target's record, or nullptr when it is gone.
     ObjectData* objectOf(ParamTweenRecord& r) {
-        if (r.objectEpoch != engine_.destroyedCount()) {
-            r.object = r.target.data();
-            r.objectEpoch = engine_.destroyedCount();
+        const auto epoch = uint32_t(engine_.destroyedCount());
+        if (r.objectEpoch != epoch) {
+            r.object = r.setup->target.data();
+            r.objectEpoch = epoch;
         }
         return r.object;
     }

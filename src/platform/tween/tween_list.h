@@ -8,16 +8,18 @@
 #include <span>
 #include <vector>
 
+#include "platform/engine/large_memory.h"
+
 namespace sh {
 
-// Record: any struct with `uint64_t id` and `bool dead`.
+// Record: any struct with `bool dead`, and `uint64_t id` to be found by it.
 template <class Record>
 class TweenList {
   public:
     // Stores r under a new id; returns the id.
     uint64_t add(Record r) {
         const uint64_t id = nextId_++;
-        r.id = id;
+        if constexpr (requires { r.id; }) r.id = id;
         (stepping_ ? waiting_ : live_).push_back(std::move(r));
         return id;
     }
@@ -94,8 +96,9 @@ class TweenList {
         if (anyDead) std::erase_if(live_, [](const Record& r) { return r.dead; });
     }
 
-    std::vector<Record> live_;
-    std::vector<Record> waiting_;
+    using Records = std::vector<Record, LargeArrayAllocator<Record>>;
+    Records live_;
+    Records waiting_;
     uint64_t nextId_ = 1;
     bool stepping_ = false;
 };

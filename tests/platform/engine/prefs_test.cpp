@@ -108,5 +108,25 @@ TEST_F(PrefsTest, PathThatCannotBeAFolderWarnsOnceAndKeepsValuesInMemory) {
     EXPECT_EQ(log.warningCount(), 1u);
 }
 
+TEST_F(PrefsTest, ASaveThatChangesNothingLeavesTheFileAsItIsButAnotherGamesChangeIsOverwritten) {
+    const auto onDisk = [&] {
+        std::ostringstream text;
+        text << std::ifstream(file()).rdbuf();
+        return text.str();
+    };
+    const std::string written = R"({"ConsentSet":0,"PrivacyCheck":1})";
+    { std::ofstream(file()) << written; }
+    Prefs p(log, file());
+    p.set("ConsentSet", 0);
+    p.set("PrivacyCheck", 1);
+    p.remove("NeverSet");
+    EXPECT_EQ(onDisk(), written);
+    // Another game gave consent meanwhile: the same 0 from this one must still reach the file.
+    { std::ofstream(file()) << R"({"ConsentSet":1,"PrivacyCheck":1})"; }
+    p.set("ConsentSet", 0);
+    EXPECT_EQ(Prefs(log, file()).get("ConsentSet", -1), 0);
+    EXPECT_EQ(log.warningCount(), 0u);
+}
+
 }  // namespace
 }  // namespace sh
