@@ -81,13 +81,14 @@
     queue: [],           // still to decode, the next first
     busy: new Set(),     // being decoded
     known: new Set(),    // every picture queued so far
+    first: [],           // files the game draws from code (the ad creatives): decoded first
     folders: null,       // [sprites, scenes]
     allAtOnce: false,
     start(spritesFolder, scenesFolder, allAtOnce) {
       this.folders = [spritesFolder, scenesFolder];
       this.allAtOnce = allAtOnce;
       more.rooms = roomScenes(scenesFolder);
-      this.add([...this.inline.keys()]);
+      this.add([...this.inline.keys(), ...this.first.filter((f) => FS.analyzePath(f).exists)]);
       if (allAtOnce) more.load();
     },
     // Queues the pictures of the packages not queued yet, in the order above.
@@ -96,8 +97,12 @@
       const files = filesUnder(spritesFolder).filter((p) => p.endsWith('.svg'));
       const named = sceneOrder(spritesFolder, scenesFolder, new Set(files));
       const rest = files.filter((f) => !named.includes(f));
-      const fresh = [...first, ...named, ...rest].filter((f) => !this.known.has(f));
-      for (const f of fresh) this.known.add(f);
+      const fresh = [];
+      for (const f of [...first, ...named, ...rest]) {
+        if (this.known.has(f)) continue;
+        this.known.add(f);
+        fresh.push(f);
+      }
       const idle = !this.queue.length;
       this.queue.push(...fresh);
       if (this.allAtOnce) {
@@ -112,12 +117,15 @@
       if (!this.busy.size) this.decode(this.queue.shift());
       requestAnimationFrame(() => this.background());
     },
-    decode(name) {
+    // A browser may refuse a decode now and then: a picture is taken for unreadable only after
+    // three refusals.
+    decode(name, attempt = 1) {
       const svg = this.inline.get(name);
       this.busy.add(name);
       decodeImage(svg !== undefined ? new TextEncoder().encode(svg) : FS.readFile(name)).then((img) => {
-        if (img) this.images.set(name, img);
         this.busy.delete(name);
+        if (img) this.images.set(name, img);
+        else if (attempt < 3) return this.decode(name, attempt + 1);
         this.finish();
       });
     },
@@ -364,6 +372,7 @@
     marks: {},            // page start to each step of the start (ms): runtime, pictures
     result: null,         // how a play went: its title line
     addInlinePicture(name, svg) { pictures.inline.set(name, svg); },
+    decodeFirst(file) { pictures.first.push(file); },
     decodePictures(spritesFolder, scenesFolder, allAtOnce) { pictures.start(spritesFolder, scenesFolder, allAtOnce); },
     pictureState(name) { return pictures.state(name); },
     sceneReady(scene) { return !more.waits(scene); },

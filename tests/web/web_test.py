@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the demo tour played by script in the page, the front
-menu -> room selection -> loading screen by real touches (the first one starting the sound and
-full screen, with no autoplay override), the study cleaned by taps alone and by the one switch
+menu -> room selection -> loading screen and its interstitial ad by real touches (the first one
+starting the sound and full screen, with no autoplay override), the study cleaned by taps alone and by the one switch
 alone (the play modes from the address), the settings kept over a reload, the end picture after
 leaving, a start with the network off after one visit, the loading picture, an upright tablet,
 a browser without WebAssembly, a new build reaching an installed copy, and a room waiting for
@@ -306,7 +306,9 @@ def main():
                           'tour: as many screenshots as natively (%d)' % len(shots))
 
             print('== front menu -> room selection -> loading screen by touch, while pictures still decode')
-            b.open(site.url + 'index.html?seed=' + SEED)
+            # With ads, as natively: the banner and the loading screen's interstitial must come with
+            # their pictures, never as the placeholder.
+            b.open(site.url + 'index.html?ads=on&seed=' + SEED)
             b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
             checks.expect(not b.evaluate('Module.sparkle.picturesReady'),
                           'decoding: the front menu was drawn before every picture was decoded')
@@ -330,12 +332,14 @@ def main():
             b.wait_for('Module.sparkle.scene === "Loading"', 10, 'the loading screen after a tap on the bedroom')
             time.sleep(1)
             checks.compare('touch_loading.png', b.screenshot(), out / 'native' / 'loading.png', TOUCHED_LIMIT)
+            time.sleep(3)  # the loading screen's wait ends: the interstitial
+            (out / 'web' / 'touch_interstitial.png').write_bytes(b.screenshot())
             b.wait_for('Module.sparkle.picturesReady', 60, 'every picture decoded')
             plain = [line for line, kind in zip(b.console, b.console_kinds) if kind not in ('warning', 'error')]
             checks.expect(not plain, 'console: only warnings and errors by default %s' % plain[:5])
             placeholders = [line for line in b.console if 'placeholder' in line or 'missing file' in line]
             checks.expect(not placeholders, 'decoding: no picture was missing while they decoded %s' % placeholders)
-            for stage in ('touch_menu.png', 'touch_selection.png', 'touch_loading.png'):
+            for stage in ('touch_menu.png', 'touch_selection.png', 'touch_loading.png', 'touch_interstitial.png'):
                 checks.expect(not magenta(Image.open(out / 'web' / stage)),
                               'decoding: no placeholder drawn in %s' % stage)
 

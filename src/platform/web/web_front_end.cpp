@@ -152,7 +152,7 @@ WebFrontEnd::~WebFrontEnd() {
 
 void WebFrontEnd::run() {
     if (!ok()) return;
-    pictures_->startDecoding(options_.fixedSteps);
+    pictures_->startDecoding(options_.fixedSteps, options_.firstPictures);
     emscripten_set_main_loop_arg([](void* self) { static_cast<WebFrontEnd*>(self)->frame(); }, this,
                                  0, EM_FALSE);
 }
