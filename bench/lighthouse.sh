@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Lighthouse (from npm, its version pinned) against Debian's Chromium on the browser build, served
 # as `scripts/web.sh --serve` serves it: the performance, accessibility, best-practices and SEO
-# scores and the load's figures, RUNS runs of each preset (desktop, then mobile). Lighthouse is
-# installed into build-lighthouse/ once; its reports are left in build-lighthouse/reports/.
+# scores and the load's figures, RUNS runs of each preset: desktop, mobile, and mobile turned on
+# its side (mobile's screen is upright, where the page asks for the tablet to be turned and the
+# game waits; turned, the game itself starts). Lighthouse is installed into build-lighthouse/
+# once; its reports are left in build-lighthouse/reports/.
 #
 # usage: bash bench/lighthouse.sh [SITE] [RUNS]     (build-web/site and 3 by default)
 set -euo pipefail
@@ -24,11 +26,15 @@ flags="--headless=new --use-angle=swiftshader --enable-unsafe-swiftshader --no-f
 if [ "$(id -u)" -eq 0 ]; then flags="$flags --no-sandbox"; fi  # Chromium's sandbox refuses root
 
 mkdir -p "$tools/reports"
-for preset in desktop mobile; do
+for preset in desktop mobile landscape; do
     for run in $(seq "$runs"); do
         report="$tools/reports/$preset-$run.json"
         preset_flag=()
         if [ "$preset" = desktop ]; then preset_flag=(--preset=desktop); fi
+        if [ "$preset" = landscape ]; then
+            preset_flag=(--screenEmulation.mobile --screenEmulation.width=823 --screenEmulation.height=412
+                --screenEmulation.deviceScaleFactor=1.75)
+        fi
         CHROME_PATH=$(command -v chromium) "$tools/node_modules/.bin/lighthouse" "http://127.0.0.1:$port/" \
             "${preset_flag[@]}" --only-categories=performance,accessibility,best-practices,seo \
             --output=json --output-path="$report" --chrome-flags="$flags" --quiet
@@ -40,7 +46,7 @@ score = lambda c: round(100 * (r['categories'][c]['score'] or 0))
 ms = lambda a: r['audits'][a]['numericValue']
 failed = [a['id'] for c in r['categories'].values() if c['id'] != 'performance' for ref in c['auditRefs']
           for a in [r['audits'][ref['id']]] if ref['weight'] and a['score'] is not None and a['score'] < 1]
-print('%-7s run %s: performance %3d  accessibility %3d  best practices %3d  SEO %3d | FCP %5.0f ms  LCP %5.0f ms  '
+print('%-9s run %s: performance %3d  accessibility %3d  best practices %3d  SEO %3d | FCP %5.0f ms  LCP %5.0f ms  '
       'TBT %5.0f ms  CLS %.3f  SI %5.0f ms  sent %4.0f kB%s'
       % (preset, run, score('performance'), score('accessibility'), score('best-practices'), score('seo'),
          ms('first-contentful-paint'), ms('largest-contentful-paint'), ms('total-blocking-time'),

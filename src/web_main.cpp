@@ -31,6 +31,8 @@ struct WebGame {
     sh::ComponentRegistry registry;
     std::unique_ptr<sh::Engine> engine;
     std::unique_ptr<sh::WebFrontEnd> frontEnd;
+    std::optional<sh::script::Script> script;  // a play's, until its player starts
+    bool requireScreenshots = false;
     std::optional<sh::script::Player> player;
     std::string startScene;
     bool reported = false;
@@ -52,6 +54,35 @@ void reportPlay() {
 
 void fail(const std::string& why) {
     web_report(("sparkle-house: " + why).c_str(), why.c_str());
+}
+
+// The second half of the start, in a task of its own so that the page is never held long: the
+// front end (the WebGL context, the drawer's shaders), the play, the frames.
+void startFrontEnd(void*) {
+    sh::Engine& engine = *webGame->engine;
+    webGame->frontEnd = std::make_unique<sh::WebFrontEnd>(
+        engine, sh::WebOptions{
+                    .fixedSteps = webGame->script.has_value(),
+                    .settingsFile = engine.prefs().path(),
+                    .firstPictures = {engine.service<sh::AdCreatives>().banner,
+                                      engine.service<sh::AdCreatives>().fullScreen},
+                    .start =
+                        [] {
+                            if (webGame->engine->loadSceneNow(webGame->startScene)) return true;
+                            fail("scene '" + webGame->startScene + "' cannot be started");
+                            return false;
+                        },
+                    .beforeFrame = [] { return webGame->player && webGame->player->beforeFrame(); },
+                    .fed = reportPlay,
+                    .ended = reportPlay});
+    if (!webGame->frontEnd->ok()) return fail(webGame->frontEnd->error());
+    if (webGame->script)
+        webGame->player.emplace(
+            engine, std::move(*webGame->script),
+            sh::script::PlayOptions{
+                .screenshot = [](const std::string& p) { return webGame->frontEnd->screenshot(p); },
+                .requireScreenshots = webGame->requireScreenshots});
+    webGame->frontEnd->run();
 }
 
 }  // namespace
@@ -91,31 +122,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    webGame->frontEnd = std::make_unique<sh::WebFrontEnd>(
-        engine, sh::WebOptions{
-                    .fixedSteps = !o.playPath.empty(),
-                    .settingsFile = engine.prefs().path(),
-                    .firstPictures = {engine.service<sh::AdCreatives>().banner,
-                                      engine.service<sh::AdCreatives>().fullScreen},
-                    .start =
-                        [] {
-                            if (webGame->engine->loadSceneNow(webGame->startScene)) return true;
-                            fail("scene '" + webGame->startScene + "' cannot be started");
-                            return false;
-                        },
-                    .beforeFrame = [] { return webGame->player && webGame->player->beforeFrame(); },
-                    .fed = reportPlay,
-                    .ended = reportPlay});
-    if (!webGame->frontEnd->ok()) {
-        fail(webGame->frontEnd->error());
-        return 1;
-    }
-    if (!o.playPath.empty())
-        webGame->player.emplace(
-            engine, script.script,
-            sh::script::PlayOptions{
-                .screenshot = [](const std::string& p) { return webGame->frontEnd->screenshot(p); },
-                .requireScreenshots = o.requireScreenshots});
-    webGame->frontEnd->run();
+    if (!o.playPath.empty()) webGame->script = std::move(script.script);
+    webGame->requireScreenshots = o.requireScreenshots;
+    emscripten_async_call(startFrontEnd, nullptr, 0);
     return 0;
 }

@@ -44,14 +44,17 @@
   // The pictures the scene files name, in the order of the scene list (the first scene's first)
   // and each once; a scene's shared parts ("shared/….json") are read where they are named.
   function sceneOrder(spritesFolder, scenesFolder, known) {
-    const order = [], seen = new Set();
+    const order = [], listed = new Set(), seen = new Set();
     const visit = (file) => {
       if (seen.has(file) || !FS.analyzePath(file).exists) return;
       seen.add(file);
       for (const [, s] of FS.readFile(file, { encoding: 'utf8' }).matchAll(/"([^"\\]+)"/g)) {
         const sprite = spritesFolder + '/' + s + '.svg';
         if (s.endsWith('.json')) visit(scenesFolder + '/' + s);
-        else if (known.has(sprite) && !order.includes(sprite)) order.push(sprite);
+        else if (known.has(sprite) && !listed.has(sprite)) {
+          listed.add(sprite);
+          order.push(sprite);
+        }
       }
     };
     let scenes = [];
@@ -95,10 +98,8 @@
     add(first = []) {
       const [spritesFolder, scenesFolder] = this.folders;
       const files = filesUnder(spritesFolder).filter((p) => p.endsWith('.svg'));
-      const named = sceneOrder(spritesFolder, scenesFolder, new Set(files));
-      const rest = files.filter((f) => !named.includes(f));
       const fresh = [];
-      for (const f of [...first, ...named, ...rest]) {
+      for (const f of [...first, ...sceneOrder(spritesFolder, scenesFolder, new Set(files)), ...files]) {
         if (this.known.has(f)) continue;
         this.known.add(f);
         fresh.push(f);
@@ -201,22 +202,27 @@
       this.analyser.getFloatTimeDomainData(samples);
       return samples.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
     },
-    // Decodes the sound files not decoded yet (the second package's come later); the promise
-    // holds until they are.
-    load() {
-      if (!this.folder) return Promise.resolve();
+    // Decodes the sound files not decoded yet (the second package's come later), in short
+    // tasks so that the page keeps answering taps; the promise holds until they are decoded.
+    async load() {
+      if (!this.folder) return;
       this.makeContext();
-      if (!this.context) return Promise.resolve();
+      if (!this.context) return;
       this.loading = true;
+      let since = performance.now();
       for (const path of filesUnder(this.folder)) {
         if (!/\.(wav|ogg)$/.test(path) || this.coming.has(path)) continue;
-        const bytes = FS.readFile(path);
-        this.coming.set(path, this.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+        const bytes = FS.readFile(path);  // a buffer of its own, which the decoder takes
+        this.coming.set(path, this.context.decodeAudioData(bytes.buffer)
           .then((b) => { this.buffers.set(path, b); return b; },
                 () => { console.warn('sound file ' + path + ' cannot be played'); return null; }));
+        if (performance.now() - since > 8) {
+          await new Promise((resolve) => setTimeout(resolve, 0));
+          since = performance.now();
+        }
       }
       soundsLoaded();
-      return Promise.all(this.coming.values());
+      await Promise.all(this.coming.values());
     },
     // Before the first activation the browser keeps the sound locked: a one-shot is dropped, a
     // loop (the music) waits and starts with the unlock. Once asked to run, a context that is
@@ -337,6 +343,7 @@
   let over = false;
   function coverWhenUpright() {
     const covered = upright.matches && !over;
+    sparkle.covered = covered;
     turn.classList.toggle('hidden', !covered);
     if (Module._sparkle_cover) Module._sparkle_cover(covered ? 1 : 0);
   }
@@ -366,6 +373,7 @@
 
   const sparkle = {
     picturesReady: false, // every picture decoded
+    covered: false,       // the picture asking to turn the tablet shows
     shots: {},            // screenshots the play took, as PNG data addresses, by name
     stats: {},            // per scene: frames drawn, steps run, their work in ms
     firstFrameMs: null,   // page start to the first drawn frame of the game

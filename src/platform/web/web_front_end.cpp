@@ -28,6 +28,7 @@ EM_JS(void, web_save_settings, (const char* text),
 EM_JS(void, web_frame_drawn, (const char* scene, int steps, double stepMs, double drawMs),
       { Module.sparkle.frameDrawn(UTF8ToString(scene), steps, stepMs, drawMs); });
 EM_JS(void, web_ended, (int quit), { Module.sparkle.ended(quit != 0); });
+EM_JS(int, web_covered, (), { return Module.sparkle.covered ? 1 : 0; });
 // 0 while the page is still downloading the scene's files (a room's come after the first frame).
 EM_JS(int, web_scene_ready, (const char* scene),
       { return Module.sparkle.sceneReady(UTF8ToString(scene)) ? 1 : 0; });
@@ -138,6 +139,7 @@ WebFrontEnd::WebFrontEnd(Engine& engine, WebOptions options)
     emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
     if (!options_.settingsFile.empty()) settingsText_ = fileText(options_.settingsFile);
     current = this;
+    if (web_covered()) coverChanged(true);  // the page was upright before the game was made
 }
 
 WebFrontEnd::~WebFrontEnd() {
@@ -152,7 +154,6 @@ WebFrontEnd::~WebFrontEnd() {
 
 void WebFrontEnd::run() {
     if (!ok()) return;
-    pictures_->startDecoding(options_.fixedSteps, options_.firstPictures);
     emscripten_set_main_loop_arg([](void* self) { static_cast<WebFrontEnd*>(self)->frame(); }, this,
                                  0, EM_FALSE);
 }
@@ -168,6 +169,13 @@ void WebFrontEnd::end() {
 }
 
 void WebFrontEnd::frame() {
+    // The start's work is spread over frames, so that the page is never held long: the page
+    // lists the pictures to decode in the first, the first scene is built in the next, and its
+    // first step comes after that.
+    if (!decodingAsked_) {
+        decodingAsked_ = true;
+        return pictures_->startDecoding(options_.fixedSteps, options_.firstPictures);
+    }
     if (!started_) {
         // A play waits for every picture: its screenshots must not depend on how fast the page
         // decodes. The game itself starts at once; its frames wait for what they show.
@@ -175,6 +183,7 @@ void WebFrontEnd::frame() {
         started_ = true;
         if (options_.start && !options_.start()) return end();
         last_ = emscripten_get_now();
+        return;
     }
     const double now = emscripten_get_now();
     if (paused()) {

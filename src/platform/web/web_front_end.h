@@ -87,7 +87,7 @@ class WebFrontEnd {
     std::string waitingFor_;  // the scene whose files the page is still downloading
     double last_ = 0;
     uint64_t frames_ = 0;
-    bool started_ = false, over_ = false, feeding_ = true, held_ = false;
+    bool decodingAsked_ = false, started_ = false, over_ = false, feeding_ = true, held_ = false;
     bool hidden_ = false, covered_ = false;  // a hidden tab or the page's picture pauses the game
 };
 
