@@ -3,7 +3,8 @@
 - page load to the first drawn menu frame, with an empty cache and from the offline copy, and to
   every picture decoded (the rest decode in the background after the first frame); the first
   frame both by the page's own mark and by the first pixels read back from the canvas;
-- the bytes the server sends on a first visit (the page's loads and the offline copy's), by file;
+- the bytes of the two asset packages, and the bytes the server sends on a first visit (the page's
+  loads and the offline copy's), by file;
 - the work of one frame in each scene of the demo tour (its engine steps and its drawing, in the
   page's own clock), the busiest room named;
 - the download size of the whole build: pictures, sounds, code and the rest.
@@ -50,15 +51,23 @@ def first_frame(url, browser):
     return mark, browser.wait_for('window.pixelsShownMs', 10, 'the first pixels')
 
 
-def package_split(site):
-    """Bytes of pictures, sounds and other files inside the asset package (its loader's list)."""
+def package_files(site):
+    """The files of the first asset package (its loader's list) and of the second (its index)."""
     loader = next(p for p in site.glob('sparkle-data.*.js')).read_text()
-    meta = json.loads(loader[loader.index('{"files"'):loader.index(', "remote_package_size"')] + '}')
+    first = json.loads(loader[loader.index('{"files"'):loader.index(', "remote_package_size"')] + '}')['files']
+    more = next(p for p in site.glob('sparkle-more.*.data') if p.suffix == '.data').read_bytes()
+    return first, json.loads(more[4:4 + struct.unpack('<I', more[:4])[0]])
+
+
+def package_split(site):
+    """Bytes of pictures, sounds and other files inside the asset packages."""
+    first, more = package_files(site)
     split = {'pictures': 0, 'sounds': 0, 'scenes and other assets': 0}
-    for f in meta['files']:
+    for f in first + more:
         size = f['end'] - f['start']
-        kind = ('pictures' if f['filename'].endswith('.svg') else
-                'sounds' if f['filename'].endswith(('.wav', '.ogg')) else 'scenes and other assets')
+        name = f.get('filename', f.get('path'))
+        kind = ('pictures' if name.endswith('.svg') else
+                'sounds' if name.endswith(('.wav', '.ogg')) else 'scenes and other assets')
         split[kind] += size
     return split
 
@@ -121,7 +130,11 @@ def main():
     busiest = max(rooms, key=rooms.get)
     print('busiest room: %s, %.2f ms a frame' % (busiest, rooms[busiest]))
 
-    print('\nbytes sent on a first visit: %d in all (%d files), the largest:' % (sum(sent.values()), len(sent)))
+    first = next(p for p in site_dir.glob('sparkle-data.*.data.br'))
+    more = next(p for p in site_dir.glob('sparkle-more.*.data.br'))
+    print('\nthe first asset package: %d bytes as Brotli (%d files); the second: %d bytes (%d files)'
+          % (first.stat().st_size, len(package_files(site_dir)[0]), more.stat().st_size, len(package_files(site_dir)[1])))
+    print('bytes sent on a first visit: %d in all (%d files), the largest:' % (sum(sent.values()), len(sent)))
     for name, size in sorted(sent.items(), key=lambda kv: -kv[1])[:6]:
         print('  %9d  %s' % (size, name))
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/site (docs/web.md): the page, the program as
-# WebAssembly, the assets in one package, the offline copy's file list, compressed copies. With
-# --serve it then serves the page on localhost and prints the address.
+# WebAssembly, the assets in two packages (what the first scenes need, then the rest), the
+# offline copy's file list, compressed copies. With --serve it then serves the page on localhost
+# and prints the address.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=0
@@ -32,8 +33,12 @@ cp assets/icon/sparkle-house.svg "$site/icons/icon.svg"
 cp build-web/cmake/sparkle-house.js build-web/cmake/sparkle-house.wasm "$site/"
 # The game's own pages (privacy, about, parents) beside it, as the links behind the gate open them.
 cp -r build-web/cmake/pages "$site/pages"
-/usr/share/emscripten/tools/file_packager "$site/sparkle-data.data" --preload "$assets@/assets" \
+# Two packages: what the scenes before the rooms need, then the rest (scripts/web_packages.py).
+first="$site.first-package"
+python3 scripts/web_packages.py "$assets" "$first" "$site/sparkle-more.data"
+/usr/share/emscripten/tools/file_packager "$site/sparkle-data.data" --preload "$first@/assets" \
     --js-output="$site/sparkle-data.js" 2> >(grep -v FORCE_FILESYSTEM >&2)
+rm -rf "$first"
 grep -v '^#' demo/tour.list | xargs cat > "$site/plays/tour.play"
 python3 scripts/web_site.py "$site"
 echo "The browser build is in $site ($(du -sh --exclude='*.gz' --exclude='*.br' "$site" | cut -f1), \

@@ -18,7 +18,8 @@ import sys
 # Named by their contents: a new build at the same address can never be mixed with an old copy
 # of them, and a host may keep them for a year. The page, the offline copy's worker and the
 # manifest keep their names (the browser asks for them by name) and must be revalidated.
-CONTENT_NAMED = ['sparkle-house.wasm', 'sparkle-data.data', 'sparkle-data.js', 'sparkle-house.js']
+CONTENT_NAMED = ['sparkle-house.wasm', 'sparkle-data.data', 'sparkle-data.js', 'sparkle-more.data',
+                 'sparkle-house.js']
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 COMPRESSED = ('.html', '.css', '.js', '.wasm', '.data', '.svg', '.webmanifest', '.play')
 

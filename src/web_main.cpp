@@ -12,6 +12,7 @@
 #include "app/components.h"
 #include "app/game_setup.h"
 #include "app/options.h"
+#include "platform/ads/ad_creatives.h"
 #include "platform/engine/engine.h"
 #include "platform/script/player.h"
 #include "platform/web/browser_services.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
         engine, sh::WebOptions{
                     .fixedSteps = !o.playPath.empty(),
                     .settingsFile = engine.prefs().path(),
+                    .firstPictures = {engine.service<sh::AdCreatives>().banner,
+                                      engine.service<sh::AdCreatives>().fullScreen},
                     .start =
                         [] {
                             if (webGame->engine->loadSceneNow(webGame->startScene)) return true;

@@ -60,44 +60,77 @@
     return order;
   }
 
-  // Every picture of the package is decoded once. One a frame asks for is decoded at once (the
+  // The scenes that wait for the second package: the rooms of the scene list (every scene where
+  // the list cannot be read).
+  function roomScenes(scenesFolder) {
+    try {
+      return JSON.parse(FS.readFile(scenesFolder + '/scenes.json', { encoding: 'utf8' })).rooms.map((r) => r.scene);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // Every picture of the packages is decoded once. One a frame asks for is decoded at once (the
   // frame waits for it); the others follow in the background, one an animation frame, so that
   // decoding never keeps the game's frames from being drawn: particle shapes first (tiny), then
-  // the pictures in the order the scenes name them, then the rest. A play wants them all before
-  // it starts, as fast as they come.
+  // the pictures in the order the scenes name them, then the rest; the second package's join
+  // the queue when it is unpacked. A play wants them all before it starts, as fast as they come.
   const pictures = {
     images: new Map(),   // file (or "shape:" name) -> decoded image
     inline: new Map(),   // "shape:" name -> its SVG text
     queue: [],           // still to decode, the next first
     busy: new Set(),     // being decoded
+    known: new Set(),    // every picture queued so far
+    first: [],           // files the game draws from code (the ad creatives): decoded first
+    folders: null,       // [sprites, scenes]
+    allAtOnce: false,
     start(spritesFolder, scenesFolder, allAtOnce) {
+      this.folders = [spritesFolder, scenesFolder];
+      this.allAtOnce = allAtOnce;
+      more.rooms = roomScenes(scenesFolder);
+      this.add([...this.inline.keys(), ...this.first.filter((f) => FS.analyzePath(f).exists)]);
+      if (allAtOnce) more.load();
+    },
+    // Queues the pictures of the packages not queued yet, in the order above.
+    add(first = []) {
+      const [spritesFolder, scenesFolder] = this.folders;
       const files = filesUnder(spritesFolder).filter((p) => p.endsWith('.svg'));
       const named = sceneOrder(spritesFolder, scenesFolder, new Set(files));
       const rest = files.filter((f) => !named.includes(f));
-      this.queue = [...this.inline.keys(), ...named, ...rest];
-      if (allAtOnce) {
+      const fresh = [];
+      for (const f of [...first, ...named, ...rest]) {
+        if (this.known.has(f)) continue;
+        this.known.add(f);
+        fresh.push(f);
+      }
+      const idle = !this.queue.length;
+      this.queue.push(...fresh);
+      if (this.allAtOnce) {
         for (const name of this.queue.splice(0)) this.decode(name);
         this.finish();
-      } else {
+      } else if (idle) {
         this.background();
       }
     },
     background() {
-      if (!this.queue.length) return;
+      if (!this.queue.length) return this.finish();
       if (!this.busy.size) this.decode(this.queue.shift());
       requestAnimationFrame(() => this.background());
     },
-    decode(name) {
+    // A browser may refuse a decode now and then: a picture is taken for unreadable only after
+    // three refusals.
+    decode(name, attempt = 1) {
       const svg = this.inline.get(name);
       this.busy.add(name);
       decodeImage(svg !== undefined ? new TextEncoder().encode(svg) : FS.readFile(name)).then((img) => {
-        if (img) this.images.set(name, img);
         this.busy.delete(name);
+        if (img) this.images.set(name, img);
+        else if (attempt < 3) return this.decode(name, attempt + 1);
         this.finish();
       });
     },
     finish() {
-      if (this.queue.length || this.busy.size || sparkle.picturesReady) return;
+      if (this.queue.length || this.busy.size || !more.ready || sparkle.picturesReady) return;
       sparkle.marks.pictures = performance.now();
       sparkle.picturesReady = true;
     },
@@ -168,19 +201,22 @@
       this.analyser.getFloatTimeDomainData(samples);
       return samples.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
     },
+    // Decodes the sound files not decoded yet (the second package's come later); the promise
+    // holds until they are.
     load() {
-      if (this.loading || !this.folder) return;
+      if (!this.folder) return Promise.resolve();
       this.makeContext();
-      if (!this.context) return;
+      if (!this.context) return Promise.resolve();
       this.loading = true;
       for (const path of filesUnder(this.folder)) {
-        if (!/\.(wav|ogg)$/.test(path)) continue;
+        if (!/\.(wav|ogg)$/.test(path) || this.coming.has(path)) continue;
         const bytes = FS.readFile(path);
         this.coming.set(path, this.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
           .then((b) => { this.buffers.set(path, b); return b; },
                 () => { console.warn('sound file ' + path + ' cannot be played'); return null; }));
       }
       soundsLoaded();
+      return Promise.all(this.coming.values());
     },
     // Before the first activation the browser keeps the sound locked: a one-shot is dropped, a
     // loop (the music) waits and starts with the unlock. Once asked to run, a context that is
@@ -230,6 +266,47 @@
       if (!this.context) return;
       if (p) this.context.suspend();
       else if (this.asked > -Infinity) this.context.resume().catch(() => {});
+    },
+  };
+
+  // The second package (scripts/web_packages.py): the rooms' pictures and sounds and the voices
+  // the rooms speak. It comes after the first frame (for a play, before it starts), asked for
+  // again while the network fails; a room starts only once it is unpacked and its sounds are
+  // decoded (the scene before it runs on meanwhile).
+  const more = {
+    rooms: null,   // the scenes that wait for it (null: every one)
+    asked: false,
+    ready: false,
+    waits(scene) { return !this.ready && (!this.rooms || this.rooms.includes(scene)); },
+    async load() {
+      if (this.asked) return;
+      this.asked = true;
+      for (let pause = 1000; ; pause = Math.min(2 * pause, 30000)) {
+        try {
+          const response = await fetch(BUILT.files['sparkle-more.data']);
+          if (!response.ok) throw new Error('status ' + response.status);
+          this.unpack(new Uint8Array(await response.arrayBuffer()));
+          break;
+        } catch (e) {
+          console.warn('the rooms\' files did not come (' + e.message + '); asking again');
+          await new Promise((resolve) => setTimeout(resolve, pause));
+        }
+      }
+      if (audio.loading) await audio.load();
+      this.ready = true;
+      sparkle.marks.more = performance.now();
+      pictures.add();
+      keepOffline();
+    },
+    // A 4-byte little-endian length, a JSON index of that length, then the files' bytes.
+    unpack(bytes) {
+      const length = new DataView(bytes.buffer, bytes.byteOffset, 4).getUint32(0, true);
+      const index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
+      const data = bytes.subarray(4 + length);
+      for (const file of index) {
+        FS.mkdirTree(file.path.slice(0, file.path.lastIndexOf('/')));
+        FS.writeFile(file.path, data.subarray(file.start, file.end), { canOwn: true });
+      }
     },
   };
 
@@ -295,8 +372,10 @@
     marks: {},            // page start to each step of the start (ms): runtime, pictures
     result: null,         // how a play went: its title line
     addInlinePicture(name, svg) { pictures.inline.set(name, svg); },
+    decodeFirst(file) { pictures.first.push(file); },
     decodePictures(spritesFolder, scenesFolder, allAtOnce) { pictures.start(spritesFolder, scenesFolder, allAtOnce); },
     pictureState(name) { return pictures.state(name); },
+    sceneReady(scene) { return !more.waits(scene); },
     drawPicture(name, w, h) {
       const img = pictures.images.get(name);
       if (!img) return null;
@@ -345,7 +424,7 @@
       if (sparkle.firstFrameMs === null) {
         sparkle.firstFrameMs = performance.now();
         loading.classList.add('gone');  // fades out over the first frame
-        setTimeout(() => { audio.load(); keepOffline(); }, 0);  // once this frame is on the screen
+        setTimeout(() => { audio.load(); more.load(); }, 0);  // once this frame is on the screen
         log('first frame drawn ' + Math.round(sparkle.firstFrameMs) + ' ms after the page started');
       }
       offerUpdate();
@@ -466,8 +545,8 @@
   function offerUpdate() {
     update.classList.toggle('hidden', !(newVersion && !over && sparkle.scene === 'MainMenu'));
   }
-  // The offline copy is made once the game runs: its files are then in the browser's cache, so
-  // a first visit downloads nothing twice.
+  // The offline copy is made once the game has both packages: its files are then in the
+  // browser's cache, so a first visit downloads nothing twice.
   function keepOffline() {
     if (!('serviceWorker' in navigator) || params.get('offline') === '0') return;
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy: ' + e));

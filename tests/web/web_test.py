@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the demo tour played by script in the page, the front
-menu -> room selection -> loading screen by real touches (the first one starting the sound and
-full screen, with no autoplay override), the study cleaned by taps alone and by the one switch
+menu -> room selection -> loading screen and its interstitial ad by real touches (the first one
+starting the sound and full screen, with no autoplay override), the study cleaned by taps alone and by the one switch
 alone (the play modes from the address), the settings kept over a reload, the end picture after
 leaving, a start with the network off after one visit, the loading picture, an upright tablet,
-a browser without WebAssembly, and a new build reaching an installed copy. Browser screenshots
-are compared with the native program's offscreen screenshots of the same script and seed.
+a browser without WebAssembly, a new build reaching an installed copy, and a room waiting for
+the second asset package. Browser screenshots are compared with the native program's offscreen
+screenshots of the same script and seed.
 
 usage: web_test.py SITE NATIVE_PROGRAM OUT_FOLDER
 """
@@ -169,6 +170,41 @@ def tablet_checks(checks, site, out):
                   % (wasm.name, (result.stdout + result.stderr).strip()[-300:]))
 
 
+def second_package_checks(checks, site, out, menu, selection, loading):
+    """A room waits for the second package: while its download is refused, the loading screen's
+    next button leaves the loading screen running; once the network gives it, the bedroom starts
+    with every picture."""
+    print('== a room waits for the second package')
+    with Browser() as b:
+        b.send('Network.enable')
+        b.send('Network.setBlockedURLs', urls=['*sparkle-more.*'])
+        b.open(site.url + 'index.html?offline=0&log=all&seed=' + SEED)
+        b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
+        time.sleep(2)
+        b.touch(*page_point(menu['playButton']))
+        b.wait_for('Module.sparkle.scene === "Selection"', 10, 'the room selection')
+        time.sleep(1)
+        b.touch(*page_point(selection['bedroomButton']))
+        b.wait_for('Module.sparkle.scene === "Loading"', 10, 'the loading screen')
+        time.sleep(4)  # its next button shows after 3 s
+        b.touch(*page_point(loading['nextButton']))
+        time.sleep(2)
+        checks.expect(b.evaluate('Module.sparkle.scene') == 'Loading' and
+                      "scene 'Bedroom' waits for its files" in b.console,
+                      'second package: the bedroom waits for it, the loading screen runs on (%s)'
+                      % b.evaluate('Module.sparkle.scene'))
+        checks.expect(any("rooms' files did not come" in line for line in b.console),
+                      'second package: a refused download is said and asked again')
+        b.send('Network.setBlockedURLs', urls=[])
+        b.wait_for('Module.sparkle.scene === "Bedroom"', 60, 'the bedroom once the second package came')
+        time.sleep(1)
+        shot = b.screenshot()
+        (out / 'web' / 'bedroom_after_wait.png').write_bytes(shot)
+        missing = [line for line in b.console if 'placeholder' in line or 'missing file' in line or 'not found under' in line]
+        checks.expect(not missing and not magenta(Image.open(io.BytesIO(shot))),
+                      'second package: the bedroom starts with all its files %s' % missing[:3])
+
+
 def build_site(site, assets):
     """scripts/web.sh's site from `assets` into `site`; the offline copy's version."""
     env = dict(os.environ, SPARKLE_WEB_SITE=str(site), SPARKLE_WEB_ASSETS=str(assets))
@@ -249,6 +285,7 @@ def main():
     native_run(program, ['--play', str(site_dir / 'plays' / 'tour.play'), '--screenshots', str(out / 'native')], out)
     menu = positions(program, out, 'MainMenu', 120)
     selection = positions(program, out, 'Selection', 60)
+    loading = positions(program, out, 'Loading', 240)
 
     site = Site(str(site_dir))
     try:
@@ -269,7 +306,9 @@ def main():
                           'tour: as many screenshots as natively (%d)' % len(shots))
 
             print('== front menu -> room selection -> loading screen by touch, while pictures still decode')
-            b.open(site.url + 'index.html?seed=' + SEED)
+            # With ads, as natively: the banner and the loading screen's interstitial must come with
+            # their pictures, never as the placeholder.
+            b.open(site.url + 'index.html?ads=on&seed=' + SEED)
             b.wait_for('Module.sparkle.scene === "MainMenu"', 60, 'the front menu')
             checks.expect(not b.evaluate('Module.sparkle.picturesReady'),
                           'decoding: the front menu was drawn before every picture was decoded')
@@ -293,12 +332,14 @@ def main():
             b.wait_for('Module.sparkle.scene === "Loading"', 10, 'the loading screen after a tap on the bedroom')
             time.sleep(1)
             checks.compare('touch_loading.png', b.screenshot(), out / 'native' / 'loading.png', TOUCHED_LIMIT)
+            time.sleep(3)  # the loading screen's wait ends: the interstitial
+            (out / 'web' / 'touch_interstitial.png').write_bytes(b.screenshot())
             b.wait_for('Module.sparkle.picturesReady', 60, 'every picture decoded')
             plain = [line for line, kind in zip(b.console, b.console_kinds) if kind not in ('warning', 'error')]
             checks.expect(not plain, 'console: only warnings and errors by default %s' % plain[:5])
             placeholders = [line for line in b.console if 'placeholder' in line or 'missing file' in line]
             checks.expect(not placeholders, 'decoding: no picture was missing while they decoded %s' % placeholders)
-            for stage in ('touch_menu.png', 'touch_selection.png', 'touch_loading.png'):
+            for stage in ('touch_menu.png', 'touch_selection.png', 'touch_loading.png', 'touch_interstitial.png'):
                 checks.expect(not magenta(Image.open(out / 'web' / stage)),
                               'decoding: no placeholder drawn in %s' % stage)
 
@@ -354,6 +395,7 @@ def main():
             checks.expect('log' in b.console_kinds, 'console: ?log=all gives the game\'s plain lines too')
 
         tablet_checks(checks, site, out)
+        second_package_checks(checks, site, out, menu, selection, loading)
         update_checks(checks, out)
     finally:
         if site:

@@ -139,6 +139,12 @@ class Engine {
     void loadScene(std::string_view name);
     // Switches now (start-up and tests). Returns false when the scene could not be built.
     bool loadSceneNow(std::string_view name);
+    // Holds a requested switch while `ready` says no for that scene (a browser still downloading
+    // its files): the current scene runs on, and the switch happens at the end of the first frame
+    // in which it is ready. Without a gate every scene is ready.
+    void setSceneGate(std::function<bool(const std::string&)> ready) {
+        sceneGate_ = std::move(ready);
+    }
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneIndex() const;
 
@@ -278,6 +284,7 @@ class Engine {
     std::vector<SceneInfo> scenes_;
     std::string activeScene_;
     std::optional<std::string> pendingScene_;
+    std::function<bool(const std::string&)> sceneGate_;
 
     std::vector<std::type_index> serviceOrder_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> serviceStore_;

@@ -79,7 +79,7 @@ bool Engine::loadSceneNow(std::string_view name) {
 }
 
 void Engine::switchScene() {
-    if (!pendingScene_) return;
+    if (!pendingScene_ || (sceneGate_ && !sceneGate_(*pendingScene_))) return;
     const std::string name = *pendingScene_;
     pendingScene_.reset();
     loadSceneNow(name);

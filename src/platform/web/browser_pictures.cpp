@@ -15,6 +15,8 @@
 // The page (web/page.js) keeps the decoded images; these draw one into a canvas and upload it.
 EM_JS(void, web_add_inline_picture, (const char* name, const char* svg),
       { Module.sparkle.addInlinePicture(UTF8ToString(name), UTF8ToString(svg)); });
+EM_JS(void, web_decode_first, (const char* file),
+      { Module.sparkle.decodeFirst(UTF8ToString(file)); });
 EM_JS(void, web_start_decoding, (const char* sprites, const char* scenes, int allAtOnce), {
     Module.sparkle.decodePictures(UTF8ToString(sprites), UTF8ToString(scenes), allAtOnce != 0);
 });
@@ -79,9 +81,11 @@ BrowserPictures::~BrowserPictures() {
     glDeleteTextures(GLsizei(names.size()), names.data());
 }
 
-void BrowserPictures::startDecoding(bool allAtOnce) {
+void BrowserPictures::startDecoding(bool allAtOnce, const std::vector<std::string>& first) {
     for (const char* const* s = kParticleShapes; *s; ++s)
         web_add_inline_picture((std::string("shape:") + *s).c_str(), particleShapeSvg(*s));
+    for (const std::string& name : first)
+        if (const std::string f = file(name); !f.empty()) web_decode_first(f.c_str());
     web_start_decoding(assets_.spritesDir().c_str(), (assets_.root() + "/scenes").c_str(),
                        allAtOnce ? 1 : 0);
 }

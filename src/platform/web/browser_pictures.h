@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace sh {
 
@@ -27,9 +28,10 @@ class BrowserPictures {
     BrowserPictures& operator=(const BrowserPictures&) = delete;
 
     // Hands the page the particle shapes and every sprite file to decode: in the background, the
-    // scenes' pictures first in the order of the scene list, or all at once; ready() once it has
+    // `first` sprites (drawn by code, which no scene file names: the ad creatives) and then the
+    // scenes' pictures in the order of the scene list, or all at once; ready() once it has
     // decoded them all.
-    void startDecoding(bool allAtOnce);
+    void startDecoding(bool allAtOnce, const std::vector<std::string>& first);
     bool ready();
     // Whether the picture of a sprite name is still being decoded (it is then decoded next).
     bool decoding(const std::string& name);

@@ -28,6 +28,9 @@ EM_JS(void, web_save_settings, (const char* text),
 EM_JS(void, web_frame_drawn, (const char* scene, int steps, double stepMs, double drawMs),
       { Module.sparkle.frameDrawn(UTF8ToString(scene), steps, stepMs, drawMs); });
 EM_JS(void, web_ended, (int quit), { Module.sparkle.ended(quit != 0); });
+// 0 while the page is still downloading the scene's files (a room's come after the first frame).
+EM_JS(int, web_scene_ready, (const char* scene),
+      { return Module.sparkle.sceneReady(UTF8ToString(scene)) ? 1 : 0; });
 
 namespace sh {
 
@@ -115,6 +118,14 @@ WebFrontEnd::WebFrontEnd(Engine& engine, WebOptions options)
     drawer_ = std::make_unique<GlDrawer>(engine_, *pictures_);
     audio_ = std::make_unique<WebAudioDevice>(engine_.service<Assets>().soundsDir());
     engine_.service<AudioSystem>().attachDevice(audio_.get());
+    // A scene whose files are still coming waits; the one before it runs on meanwhile.
+    engine_.setSceneGate([this](const std::string& scene) {
+        const bool ready = web_scene_ready(scene.c_str()) != 0;
+        if (!ready && waitingFor_ != scene)
+            engine_.log().print("scene '" + scene + "' waits for its files");
+        waitingFor_ = ready ? "" : scene;
+        return ready;
+    });
 
     emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
     emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
@@ -133,6 +144,7 @@ WebFrontEnd::~WebFrontEnd() {
     current = nullptr;
     emscripten_html5_remove_all_event_listeners();
     if (audio_) engine_.service<AudioSystem>().attachDevice(nullptr);
+    engine_.setSceneGate(nullptr);
     drawer_.reset();
     pictures_.reset();
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
@@ -140,7 +152,7 @@ WebFrontEnd::~WebFrontEnd() {
 
 void WebFrontEnd::run() {
     if (!ok()) return;
-    pictures_->startDecoding(options_.fixedSteps);
+    pictures_->startDecoding(options_.fixedSteps, options_.firstPictures);
     emscripten_set_main_loop_arg([](void* self) { static_cast<WebFrontEnd*>(self)->frame(); }, this,
                                  0, EM_FALSE);
 }

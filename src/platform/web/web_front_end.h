@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/input.h"
 #include "platform/engine/math.h"
@@ -28,6 +29,9 @@ struct WebOptions {
     // `beforeFrame` feeds the frames; then, and without one, real time.
     bool fixedSteps = false;
     std::string settingsFile;  // mirrored into the browser's storage when it changes; "" for none
+    // Sprites the game draws from code, which no scene file names (the ad creatives): the page
+    // decodes them first, so that an ad shows with its picture.
+    std::vector<std::string> firstPictures;
     // Starts the game (loads the first scene) at the first frame, for a play once every picture is
     // decoded; false ends the run.
     std::function<bool()> start;
@@ -80,6 +84,7 @@ class WebFrontEnd {
     std::unique_ptr<WebAudioDevice> audio_;
     PagePads pads_;
     std::string settingsText_;
+    std::string waitingFor_;  // the scene whose files the page is still downloading
     double last_ = 0;
     uint64_t frames_ = 0;
     bool started_ = false, over_ = false, feeding_ = true, held_ = false;

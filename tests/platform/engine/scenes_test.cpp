@@ -55,6 +55,27 @@ TEST_F(Scenes, SwitchHappensAtTheEndOfTheFrameAndSurvivorsStay) {
                                   "room:enable", "room:start", "room:update"}));
 }
 
+TEST_F(Scenes, GateHoldsASwitchUntilTheSceneIsReady) {
+    ASSERT_TRUE(engine.loadSceneNow("first"));
+    bool ready = false;
+    Strings asked;
+    engine.setSceneGate([&](const std::string& scene) {
+        asked.push_back(scene);
+        return ready;
+    });
+    engine.loadScene("second");
+    engine.step(0.1);
+    engine.step(0.1);
+    EXPECT_EQ(engine.activeSceneName(), "first");  // held: the menu runs on
+    EXPECT_TRUE(engine.find("menu").alive());
+    ready = true;
+    engine.step(0.1);
+    EXPECT_EQ(engine.activeSceneName(), "second");
+    engine.step(0.1);  // nothing pending: the gate is not asked
+    EXPECT_EQ(asked, (Strings{"second", "second", "second"}));
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+}
+
 TEST_F(Scenes, UnknownSceneIsLoggedAndNothingChanges) {
     ASSERT_TRUE(engine.loadSceneNow("first"));
     engine.loadScene(7);
