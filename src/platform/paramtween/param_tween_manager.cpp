@@ -60,6 +60,9 @@ void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
     r.kind = kind;
     r.ease = settings.ease;
     r.axes = settings.axes;
+    // Taken now, so that no epoch value ever stands for "not taken yet".
+    r.object = target.data();
+    r.objectEpoch = uint32_t(engine_.destroyedCount());
     r.setup =
         std::make_unique<ParamTweenSetup>(ParamTweenSetup{.target = target,
                                                           .settings = std::move(settings),

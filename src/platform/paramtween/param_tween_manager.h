@@ -31,7 +31,7 @@ struct ParamTweenRecord {
     std::unique_ptr<ParamTweenSetup> setup;
     // The low bits of the engine's destroyedCount() when `object` was taken: every live tween is
     // stepped, and so looked at again, in each frame, and no frame destroys 2^32 objects.
-    uint32_t objectEpoch = ~uint32_t(0);
+    uint32_t objectEpoch = 0;
     Kind kind = Kind::Move;
     Ease ease = Ease::Linear;
     uint8_t axes = 0;
