@@ -62,7 +62,7 @@ void ParamTweenManager::add(ObjectRef target, Kind kind, Settings settings) {
     r.axes = settings.axes;
     // Taken now, so that no epoch value ever stands for "not taken yet".
     r.object = target.data();
-    r.objectEpoch = uint32_t(engine_.destroyedCount());
+    r.objectEpoch = objectEpoch();
     r.setup =
         std::make_unique<ParamTweenSetup>(ParamTweenSetup{.target = target,
                                                           .settings = std::move(settings),
@@ -84,7 +84,7 @@ void ParamTweenManager::step(double dt) {
     std::array<bool, kRun> plain;
     tweens_.step<kRun>(
         [&](std::span<ParamTweenRecord> run) {
-            const auto destroyed = uint32_t(engine_.destroyedCount());
+            const uint32_t destroyed = objectEpoch();
             bool allPlain = true, oneEase = true;
             for (size_t i = 0; i < run.size(); ++i) {
                 const ParamTweenRecord& r = run[i];

@@ -63,13 +63,15 @@ class ParamTweenManager : public EngineService {
     void step(double dt);
     // The target's record, or nullptr when it is gone.
     ObjectData* objectOf(ParamTweenRecord& r) {
-        const auto epoch = uint32_t(engine_.destroyedCount());
+        const uint32_t epoch = objectEpoch();
         if (r.objectEpoch != epoch) {
             r.object = r.setup->target.data();
             r.objectEpoch = epoch;
         }
         return r.object;
     }
+    // What a record's `objectEpoch` is compared with: the low bits of the destroy count.
+    uint32_t objectEpoch() const { return uint32_t(engine_.destroyedCount()); }
     void advance(ParamTweenRecord& r, double dt);
     void begin(ParamTweenRecord& r);
     void apply(ParamTweenRecord& r, ObjectData& d, float progress);
